@@ -1,0 +1,94 @@
+#pragma once
+// The one set of game variables that every part of the program shares.
+// Options without a variable (game mode, difficulty, banner on or off, Quick
+// Help, Auto Spin) live in the menu's check marks.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "gameset/core/rwq_file.h"
+
+namespace reelwit {
+
+constexpr int kFirstWheel = 3;  // wheels are numbered 3, 4, 5 from left to right
+constexpr int kLastWheel = 5;
+constexpr int kPlanFrames = 131;  // frames 0..129 of a spin, 130 the resting position
+constexpr int kRestFrame = 130;
+
+struct WheelFrame {
+    std::int16_t x = 0;
+    std::int16_t y = 0;
+    std::int32_t offset = 0;  // strip offset in pixels, 0..1847
+};
+
+// Frames of the three wheels; index with Frames(w)[f].
+using WheelPlan = std::array<std::array<WheelFrame, kPlanFrames>, 3>;
+
+struct GameState {
+    // The open game-set.
+    std::string gameSetPath;  // empty while none is open
+    std::string gameSetName;  // base of every companion file name
+    GameSetHeader currentHeader;
+    std::array<std::int16_t, kCategories> categoryCount{};
+    std::array<std::int16_t, kCategories> categoryStart{};
+    std::int16_t questionTotal = 0;
+    std::vector<std::int16_t> questionOrder;  // 1 once question n has been asked
+    std::string symbolSheetPath;
+    std::string smallSymbolSheetPath;        // empty when the game-set has none
+    std::array<std::string, 8> winSoundNames;  // [1..7]
+    std::string aboutText;
+    QuestionRecord currentQuestion;
+
+    // Money, in credits.
+    float credits = 0;
+    float maxWager = 0;
+    float bonusPool = 0;
+    float spinWager = 0;
+    float lastWager = 0;
+    float betUnit = 0;
+    std::string betUnitLabel;
+    std::int16_t betUnitColor = 0;
+
+    // The spin and the wheels.
+    std::array<std::int16_t, 28> stripA{};
+    std::array<std::int16_t, 28> stripB{};
+    std::array<std::int16_t, 8> payTable{};
+    std::int16_t wheelLeft = 0;
+    std::int16_t wheelTop = 0;
+    WheelPlan reelFrames{};
+    std::array<std::int16_t, 3> stopSymbols{};  // strip index on the pay line of wheel 3 + i
+    std::int16_t spinDelay = 0;
+    std::int32_t spinCount = 0;
+    std::int16_t winMultiplier = 0;
+    std::int16_t winClass = 0;
+    std::int16_t menusEnabled = 0;
+
+    // Symbols collected toward the bonus, [1..6].
+    std::array<std::int16_t, 7> collected{};
+
+    // Options, display and dialogs.
+    std::int16_t soundOn = 0;
+    std::int16_t labelColor = 0;
+    std::string bannerText;  // Windows-1252 bytes
+    std::int16_t bannerRendered = 0;
+    std::string enteredBannerText;
+    std::int16_t chosenSaveSlot = 0;
+
+    // Sounds kept in memory, and fixed texts.
+    std::string stopSoundData;
+    std::string tickSoundData;
+    std::string bonusSoundData;
+    std::string productName;
+    std::string productVersion;
+    std::string lineBreak;
+
+    WheelFrame& Frame(int wheel, int f) { return reelFrames[wheel - kFirstWheel][f]; }
+    const WheelFrame& Frame(int wheel, int f) const { return reelFrames[wheel - kFirstWheel][f]; }
+    std::int16_t& StopSymbol(int wheel) { return stopSymbols[wheel - kFirstWheel]; }
+};
+
+// The 16-colour palette that colours are chosen from by number.
+std::uint32_t PaletteRgb(int index);
+
+}  // namespace reelwit

@@ -1,0 +1,102 @@
+#include "app/game.h"
+
+#include "app/reelwit_window.h"
+#include "platform/core/dialogs.h"
+#include "platform/surface.h"
+#include "trivia/question_panel.h"
+
+namespace reelwit {
+
+Game::Game(Services s) : services(std::move(s)), folder(services.folder) {}
+
+Game::~Game() = default;
+
+void Game::StartProgram() {
+    state.lineBreak = "\r\n";
+    state.soundOn = 1;
+    state.spinDelay = 25;
+    state.spinWager = 0;
+    state.lastWager = 0;
+    state.menusEnabled = 1;
+    state.productName = "Reelwit";
+    state.productVersion = "v1.1";
+    state.stopSoundData = sounds.ReadSoundFile("reelwit6.wav");
+    state.tickSoundData = sounds.ReadSoundFile("reelwit9.wav");
+    state.bonusSoundData = sounds.ReadSoundFile("reelwit8.wav");
+    graphics.PaintProgramArt();
+    graphics.digits = graphics.digitSheets[2];
+    LoadMainWindow();
+    window->image1->setPixmap(QPixmap::fromImage(graphics.lights[0]));
+}
+
+void Game::LoadMainWindow() {
+    window = std::make_unique<ReelwitWindow>(*this);
+    BuildMenus(window->menuBar(), menus);
+    ConnectMenus();
+    gameSets.ListGameSets();
+    if (menus.mnuGames[0]->isEnabled()) gameSets.ChooseGame(0);
+    state.wheelLeft = 55;
+    state.wheelTop = 83;
+    state.betUnit = 1;
+    state.betUnitLabel = "$1";
+    state.betUnitColor = 14;
+    state.labelColor = 12;
+    if (menus.BannerOn()) window->timer1->start();
+    for (int w = kFirstWheel; w <= kLastWheel; ++w) {
+        WheelFrame& rest = state.Frame(w, kRestFrame);
+        rest.x = static_cast<std::int16_t>((w % 3) * 95 + state.wheelLeft);
+        rest.y = state.wheelTop;
+        rest.offset = w * 66;
+    }
+    RepaintWindow();
+    window->Centre();
+}
+
+void Game::ConnectMenus() {
+    auto on = [this](QAction* action, auto handler) { QObject::connect(action, &QAction::triggered, window.get(), handler); };
+    for (int i = 0; i < 2; ++i) on(menus.mnuLoadSave[i], [this, i] { saves.LoadSaveCommand(i); });
+    on(menus.mnuQuit, [this] { window->close(); });
+    for (int i = 0; i < 3; ++i) on(menus.mnuBet[i], [this, i] { spin.BetAmount(i); });
+    for (int i = 0; i < 7; ++i) on(menus.mnuDigits[i], [this, i] { board.DigitColors(i); });
+    for (int i = 0; i < 2; ++i) on(menus.mnuBanner[i], [this, i] { banner.BannerCommand(i); });
+    for (int i = 0; i < 4; ++i) on(menus.mnuSpeed[i], [this, i] { options.SpinSpeed(i); });
+    for (int i = 0; i < 2; ++i) on(menus.mnuMode[i], [this, i] { trivia.GameMode(i); });
+    for (int i = 0; i < 2; ++i) on(menus.mnuDiff[i], [this, i] { trivia.Difficulty(i); });
+    for (int i = 0; i < 2; ++i) on(menus.mnuSound[i], [this, i] { sounds.SoundCommand(i); });
+    on(menus.mnuBannerText, [this] { banner.BannerTextCommand(); });
+    for (int i = 0; i < 5; ++i) on(menus.mnuBorrow[i], [this, i] { spin.Borrow(i); });
+    on(menus.mnuAuto, [this] { spin.AutoSpinCommand(); });
+    on(menus.mnuAbout, [this] { options.About(); });
+    on(menus.mnuQuickHelp, [this] { options.QuickHelp(); });
+    on(menus.mnuHelp, [this] { options.Manual(); });
+    on(menus.mnuCatalog, [this] { options.Catalog(); });
+    QObject::connect(menus.menu1, &QMenu::aboutToShow, window.get(), [this] { trivia.OptionsMenuOpened(); });
+    QObject::connect(window->timer1, &QTimer::timeout, window.get(), [this] { banner.Tick(); });
+    for (int i = 0; i < 2; ++i)
+        QObject::connect(window->label1[i], &ClickArea::clicked, window.get(), [this, i] { spin.ClickArea(i); });
+    window->frame1->onAnswer = [this](int row) { trivia.AnswerClicked(row); };
+    window->frame1->onOk = [this] { trivia.OkClicked(); };
+}
+
+QImage& Game::Client() { return window->view->image; }
+
+void Game::ShowClient() {
+    if (window) window->view->update();
+}
+
+void Game::RepaintWindow() {
+    QImage& client = Client();
+    client.fill(QColor(128, 128, 128));
+    BlockCopy(client, 0, 0, graphics.cabinet.width(), graphics.cabinet.height(), graphics.cabinet, 0, 0);
+    board.RedrawBoard();
+    ShowClient();
+}
+
+bool Game::Minimized() const { return window && window->isMinimized(); }
+
+void Game::EndProgram() {
+    ending_ = true;
+    if (services.endProgram) services.endProgram();
+}
+
+}  // namespace reelwit

@@ -1,0 +1,94 @@
+#pragma once
+// The composition root: one game state, one set of services, and every part of
+// the game built on them.
+#include <QImage>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "app/core/game_state.h"
+#include "app/graphics.h"
+#include "banner/banner.h"
+#include "board/board.h"
+#include "gameset/game_sets.h"
+#include "platform/core/program_folder.h"
+#include "saves/saves.h"
+#include "slot/reel_setup.h"
+#include "slot/spin.h"
+#include "sound/game_sounds.h"
+#include "trivia/trivia.h"
+#include "ui/menus.h"
+#include "ui/options.h"
+
+namespace reelwit {
+
+class Clock;
+class RandomSource;
+class SoundDevice;
+class EventPump;
+class Dialogs;
+class ReelwitWindow;
+
+struct Services {
+    Clock* clock = nullptr;
+    RandomSource* random = nullptr;
+    SoundDevice* sound = nullptr;
+    EventPump* pump = nullptr;
+    Dialogs* dialogs = nullptr;
+    std::filesystem::path folder;         // the program folder
+    std::function<void()> endProgram;     // ends the program at once; writes nothing
+};
+
+class Game {
+public:
+    explicit Game(Services services);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // Sets the start values, reads the memory sounds, paints the pictures,
+    // creates the main window and opens the first game-set. The caller shows
+    // the window.
+    void StartProgram();
+
+    Services services;
+    ProgramFolder folder;
+    GameState state;
+    Graphics graphics;
+    Menus menus;
+    std::unique_ptr<ReelwitWindow> window;
+
+    GameSets gameSets{*this};
+    ReelSetup reels{*this};
+    Board board{*this};
+    Spin spin{*this};
+    Trivia trivia{*this};
+    GameSounds sounds{*this};
+    Banner banner{*this};
+    Saves saves{*this};
+    Options options{*this};
+
+    // The main window's client image, which every drawing goes into.
+    QImage& Client();
+    // Shows what was drawn into the client image.
+    void ShowClient();
+    // Repaints the whole window: background (cabinet and grey), then the board.
+    void RepaintWindow();
+    bool Minimized() const;
+    // Set once the player has closed the window; long loops stop at once.
+    bool Ending() const { return ending_; }
+    void EndProgram();
+
+    Clock& clock() { return *services.clock; }
+    RandomSource& random() { return *services.random; }
+    EventPump& pump() { return *services.pump; }
+    Dialogs& dialogs() { return *services.dialogs; }
+    std::filesystem::path PathOf(std::string_view name) const { return folder.PathFor(name); }
+
+private:
+    void LoadMainWindow();
+    void ConnectMenus();
+    bool ending_ = false;
+};
+
+}  // namespace reelwit

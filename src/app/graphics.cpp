@@ -1,0 +1,26 @@
+#include "app/graphics.h"
+
+#include "assets/program_art.h"
+
+namespace reelwit {
+
+void Graphics::PaintProgramArt() {
+    cabinet = assets::PaintCabinet();
+    handle = {assets::PaintLever(), assets::PaintLeverPatch()};
+    betHint = assets::PaintBetHint();
+    spinHint = assets::PaintSpinHint();
+    title = assets::PaintTitle();
+    for (int i = 0; i < 7; ++i) digitSheets[static_cast<std::size_t>(i)] = assets::PaintDigitSheet(i);
+    for (int i = 0; i < 3; ++i) lights[static_cast<std::size_t>(i)] = assets::PaintBonusLight(i);
+    QIcon appIcon;
+    appIcon.addPixmap(QPixmap::fromImage(assets::PaintIcon()));
+    for (int size : {48, 128, 256}) appIcon.addPixmap(QPixmap::fromImage(assets::PaintIconLarge(size)));
+    icon = appIcon;
+    slotWheel = QImage(64, 1980, QImage::Format_RGB32);
+    slotWheel.fill(Qt::white);
+    thirdWheel = slotWheel;
+    banner = QImage(65, 20, QImage::Format_RGB32);
+    banner.fill(Qt::white);
+}
+
+}  // namespace reelwit

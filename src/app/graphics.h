@@ -1,0 +1,31 @@
+#pragma once
+// The hidden store of pictures the board is copied from.
+#include <QIcon>
+#include <QImage>
+#include <array>
+
+namespace reelwit {
+
+struct Graphics {
+    QImage slotWheel;   // 64 x 1980, the strip of the first two wheels
+    QImage thirdWheel;  // 64 x 1980, the third wheel's strip in "Slot and Trivia"
+    QImage digits;      // the LED digit sheet in the chosen colour
+    std::array<QImage, 7> digitSheets;  // Blue, Cyan, Green, Purple, Red, White, Yellow
+    std::array<QImage, 2> handle;       // 0 the lever, 1 the patch that wipes it
+    std::array<QImage, 3> lights;       // the bonus light: off, lit left, lit right
+    QImage banner;                      // the rendered banner text
+
+    QImage cabinet;
+    QImage betHint;
+    QImage spinHint;
+    QImage title;
+    QIcon icon;
+
+    QImage picture2;  // the game-set's symbol sheet, 64 x 64 cells
+    QImage picture3;  // the small symbol sheet, 32 x 32 cells
+
+    // Paints every picture the program carries.
+    void PaintProgramArt();
+};
+
+}  // namespace reelwit

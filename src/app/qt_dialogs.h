@@ -1,0 +1,27 @@
+#pragma once
+// The real modal windows, shown over the main window.
+#include <QIcon>
+#include <QWidget>
+
+#include "platform/core/dialogs.h"
+
+namespace reelwit {
+
+class QtDialogs final : public Dialogs {
+public:
+    void SetParent(QWidget* parent, const QIcon& icon) { parent_ = parent; icon_ = icon; }
+    void Exclamation(const std::string& text, const std::string& title) override;
+    void Problem(const std::string& text, const std::string& title) override;
+    int ChooseLoadSlot(const SlotNames& names) override;
+    SaveChoice ChooseSaveSlot(const SlotNames& names) override;
+    std::string EditBannerText(const std::string& current) override;
+    void ShowAbout(const AboutInfo& info) override;
+    void ShowManual(const std::filesystem::path& helpFile) override;
+    void ShowCatalog() override;
+
+private:
+    QWidget* parent_ = nullptr;
+    QIcon icon_;
+};
+
+}  // namespace reelwit

@@ -1,0 +1,34 @@
+#pragma once
+#include <QFont>
+#include <QString>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace reelwit {
+
+class Game;
+
+class Banner {
+public:
+    explicit Banner(Game& game) : game_(game) {}
+
+    // The banner timer's tick.
+    void Tick();
+    void RenderBanner(const std::string& text);
+    void BlankBanner();
+    // The Banner command: 0 on, 1 off.
+    void BannerCommand(int index);
+    // Sets BannerText for the game-set being loaded.
+    void LoadBannerText();
+    // The Banner Text command.
+    void BannerTextCommand();
+    long long Offset() const { return offset_; }
+
+private:
+    long long offset_ = 0;
+    Game& game_;
+};
+
+}  // namespace reelwit

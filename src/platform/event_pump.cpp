@@ -1,0 +1,9 @@
+#include "platform/event_pump.h"
+
+#include <QCoreApplication>
+
+namespace reelwit {
+
+void QtEventPump::PumpOnce() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+}  // namespace reelwit

@@ -1,0 +1,11 @@
+#pragma once
+#include "platform/core/event_pump.h"
+
+namespace reelwit {
+
+class QtEventPump final : public EventPump {
+public:
+    void PumpOnce() override;
+};
+
+}  // namespace reelwit

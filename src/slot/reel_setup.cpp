@@ -1,0 +1,10 @@
+#include "slot/reel_setup.h"
+
+#include "app/game.h"
+
+namespace reelwit {
+
+void ReelSetup::BuildSlotOnlyReels() {}
+void ReelSetup::BuildTriviaReels() {}
+
+}  // namespace reelwit

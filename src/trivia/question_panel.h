@@ -1,0 +1,43 @@
+#pragma once
+// The question panel over the pay table: the question, four answer rows with
+// small buttons, the category name and the OK button.
+#include <QColor>
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+namespace reelwit {
+
+class QuestionPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit QuestionPanel(QWidget* parent);
+
+    void SetCaption(const QString& caption);
+    QString Caption() const { return caption_; }
+    void SetBackground(int paletteIndex);
+    int Background() const { return background_; }
+    void SetAnswerColor(int row, int paletteIndex);
+    int AnswerColor(int row) const { return answerColors_[static_cast<std::size_t>(row)]; }
+
+    QLabel* labQuestion = nullptr;
+    std::array<QPushButton*, 4> command1{};
+    std::array<QLabel*, 4> labAnswer{};
+    QLabel* labMessage = nullptr;
+    QPushButton* command2 = nullptr;
+
+    std::function<void(int)> onAnswer;
+    std::function<void()> onOk;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString caption_;
+    int background_ = 3;
+    std::array<int, 4> answerColors_{15, 15, 15, 15};
+};
+
+}  // namespace reelwit

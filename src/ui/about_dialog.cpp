@@ -1,0 +1,7 @@
+#include "ui/about_dialog.h"
+
+namespace reelwit {
+
+void RunAboutDialog(QWidget*, const AboutInfo&, const QIcon&) {}
+
+}  // namespace reelwit

@@ -1,0 +1,7 @@
+#include "ui/catalog_window.h"
+
+namespace reelwit {
+
+void RunCatalogWindow(QWidget*) {}
+
+}  // namespace reelwit
