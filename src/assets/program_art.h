@@ -1,19 +1,22 @@
 #pragma once
-// Every picture the game carries, painted by code at start-up.
+// Every picture the game carries, painted in code (QPainter on QImage).
+// All images are Format_RGB32 (opaque) except the icons (ARGB32).
+// Painting is deterministic: the same pixels on every run.
 #include <QIcon>
 #include <QImage>
 
 namespace reelwit::assets {
 
-QImage PaintCabinet();                    // 345 x 522
-QImage PaintLever();                      // 101 x 226, the lever at rest
-QImage PaintLeverPatch();                 // 101 x 72, plain ground that wipes the lever's old place
-QImage PaintBetHint();                    // 159 x 39
-QImage PaintSpinHint();                   // 81 x 102
-QImage PaintTitle();                      // 200 x 127
-QImage PaintDigitSheet(int colorIndex);   // 181 x 21, colour 0..6
-QImage PaintBonusLight(int state);        // 32 x 41: 0 off, 1 lit left, 2 lit right
-QImage PaintIcon();                       // 32 x 32
-QImage PaintIconLarge(int size);          // desktop icons
+QImage PaintCabinet();          // 345 x 522
+QImage PaintLever();            // 101 x 226  the lever at rest
+QImage PaintLeverPatch();       // 101 x 72   plain ground that wipes the lever's old place
+QImage PaintBetHint();          // 159 x 39
+QImage PaintSpinHint();         // 81 x 102
+QImage PaintTitle();            // 200 x 127
+QImage PaintDigitSheet(int colorIndex);  // 181 x 21, colorIndex 0..6
+QImage PaintBonusLight(int state);       // 32 x 41, 0 off, 1 lit (highlight left), 2 lit (highlight right)
+QImage PaintIcon();             // 32 x 32
+QImage PaintIconLarge(int size);  // size x size, for 48/128/256 desktop icons
+QIcon MakeProgramIcon();        // 32, 48, 128 and 256 px renderings together
 
 }  // namespace reelwit::assets

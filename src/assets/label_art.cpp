@@ -1,0 +1,167 @@
+// Hints and the title logo, painted on the window grey.
+#include <QRadialGradient>
+#include <QtMath>
+
+#include "assets/art_kit.h"
+#include "assets/program_art.h"
+
+namespace reelwit::assets {
+
+namespace {
+
+using namespace kit;
+
+// A white arrow from `tail` to `tip`, with a dark outline and a soft drop shadow.
+void PaintArrow(QPainter& painter, QPointF tail, QPointF tip, qreal shaftWidth, qreal headWidth,
+                qreal headLength) {
+  const QPointF dir = tip - tail;
+  const qreal length = qSqrt(dir.x() * dir.x() + dir.y() * dir.y());
+  QPainterPath arrow;  // pointing right along +x from the origin
+  arrow.moveTo(0, -shaftWidth / 2);
+  arrow.lineTo(length - headLength, -shaftWidth / 2);
+  arrow.lineTo(length - headLength, -headWidth / 2);
+  arrow.lineTo(length, 0);
+  arrow.lineTo(length - headLength, headWidth / 2);
+  arrow.lineTo(length - headLength, shaftWidth / 2);
+  arrow.lineTo(0, shaftWidth / 2);
+  arrow.closeSubpath();
+  painter.save();
+  painter.translate(tail);
+  painter.rotate(qRadiansToDegrees(qAtan2(dir.y(), dir.x())));
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(0, 0, 0, 70));
+  painter.drawPath(arrow.translated(1.5, 1.5));
+  QLinearGradient fill(0, -headWidth / 2, 0, headWidth / 2);
+  fill.setColorAt(0.0, Qt::white);
+  fill.setColorAt(1.0, QColor(222, 226, 236));
+  painter.setPen(QPen(QColor(40, 40, 48), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  painter.setBrush(fill);
+  painter.drawPath(arrow);
+  painter.restore();
+}
+
+void PaintHintLines(QPainter& painter, const QRectF& box, const QStringList& lines, int pixelSize,
+                    const QColor& ink, const QColor& glow, int flags) {
+  painter.setFont(ArtFont(pixelSize));
+  const qreal lineHeight = box.height() / lines.size();
+  for (int i = 0; i < lines.size(); ++i) {
+    const QRectF line(box.left(), box.top() + i * lineHeight, box.width(), lineHeight);
+    PaintShadowText(painter, line, flags, lines[i], ink, glow);
+  }
+}
+
+// The title's backing plaque: navy with a gold rim.
+void PaintPlaque(QPainter& painter, const QRectF& plaque) {
+  PaintSoftShadow(painter, plaque.adjusted(-6, 0, 6, 10), 90);
+  QLinearGradient navy(plaque.topLeft(), plaque.bottomLeft());
+  navy.setColorAt(0.0, QColor(34, 46, 108));
+  navy.setColorAt(0.45, kNavy);
+  navy.setColorAt(1.0, kNavyDeep);
+  painter.fillPath(RoundedRect(plaque, 10), navy);
+  PaintGoldRim(painter, plaque, 3, 10);
+}
+
+QPainterPath StarPath(QPointF center, qreal outer, qreal inner) {
+  QPainterPath star;
+  for (int i = 0; i < 10; ++i) {
+    const qreal r = (i % 2 == 0) ? outer : inner;
+    const qreal a = qDegreesToRadians(-90.0 + 36.0 * i);
+    const QPointF p = center + QPointF(r * qCos(a), r * qSin(a));
+    if (i == 0) star.moveTo(p); else star.lineTo(p);
+  }
+  star.closeSubpath();
+  return star;
+}
+
+void PaintGoldStar(QPainter& painter, QPointF center, qreal outer) {
+  const QPainterPath star = StarPath(center, outer, outer * 0.45);
+  painter.fillPath(star, GoldGradient(center - QPointF(0, outer), center + QPointF(0, outer)));
+  painter.setPen(QPen(QColor(110, 60, 0), 0.8));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawPath(star);
+}
+
+void PaintMiniReels(QPainter& painter, QPointF topCenter) {
+  constexpr qreal kReelW = 30, kReelH = 26, kGap = 6;
+  const qreal left = topCenter.x() - (3 * kReelW + 2 * kGap) / 2;
+  const QRectF frame(left - 4, topCenter.y() - 3, 3 * kReelW + 2 * kGap + 8, kReelH + 6);
+  painter.fillPath(RoundedRect(frame, 5), QColor(6, 8, 20));
+  PaintChromeRim(painter, frame, 2, 5);
+  for (int i = 0; i < 3; ++i) {
+    const QRectF reel(left + i * (kReelW + kGap), topCenter.y(), kReelW, kReelH);
+    QLinearGradient drum(reel.topLeft(), reel.bottomLeft());
+    drum.setColorAt(0.0, QColor(150, 150, 160));
+    drum.setColorAt(0.3, Qt::white);
+    drum.setColorAt(0.7, Qt::white);
+    drum.setColorAt(1.0, QColor(150, 150, 160));
+    painter.fillRect(reel, drum);
+    PaintGoldStar(painter, reel.center(), 10);
+  }
+  painter.fillRect(QRectF(frame.left() + 2, frame.center().y() - 0.75, frame.width() - 4, 1.5),
+                   QColor(220, 0, 0, 200));
+}
+
+void PaintLogoWord(QPainter& painter, const QRectF& box, const QString& word) {
+  QFont font = ArtFont(42);
+  font.setItalic(true);
+  QPainterPath text;
+  text.addText(0, 0, font, word);
+  const QRectF bounds = text.boundingRect();
+  text.translate(box.center() - bounds.center());
+  painter.save();
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(0, 0, 0, 160));
+  painter.drawPath(text.translated(2, 2.5));
+  painter.setPen(QPen(QColor(90, 40, 0), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.drawPath(text);
+  const QRectF tb = text.boundingRect();
+  painter.fillPath(text, GoldGradient(tb.topLeft(), tb.bottomLeft()));
+  painter.setPen(QPen(QColor(255, 250, 220, 120), 0.6));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawPath(text.translated(-0.4, -0.4));
+  painter.restore();
+}
+
+void PaintStarRow(QPainter& painter, qreal y) {
+  for (int i = 0; i < 5; ++i) PaintGoldStar(painter, QPointF(52 + i * 24, y), i == 2 ? 7 : 5);
+}
+
+}  // namespace
+
+QImage PaintBetHint() {
+  QImage image = SolidImage(159, 39, kWindowGrey);
+  QPainter painter;
+  BeginArt(painter, image);
+  PaintHintLines(painter, QRectF(2, 1, 118, 36), {QStringLiteral("Click Here to"),
+                 QStringLiteral("Place a Bet")}, 15, QColor(10, 26, 190), QColor(190, 200, 255),
+                 Qt::AlignHCenter | Qt::AlignVCenter);
+  PaintArrow(painter, QPointF(121, 19.5), QPointF(156, 19.5), 7, 17, 13);
+  painter.end();
+  return image;
+}
+
+QImage PaintSpinHint() {
+  QImage image = SolidImage(81, 102, kWindowGrey);
+  QPainter painter;
+  BeginArt(painter, image);
+  PaintHintLines(painter, QRectF(0, 1, 81, 52), {QStringLiteral("Click Here"),
+                 QStringLiteral("to Spin the"), QStringLiteral("Wheels")}, 14, QColor(200, 0, 0),
+                 QColor(255, 190, 190), Qt::AlignHCenter | Qt::AlignVCenter);
+  PaintArrow(painter, QPointF(45, 56), QPointF(45, 99), 8, 20, 15);
+  painter.end();
+  return image;
+}
+
+QImage PaintTitle() {
+  QImage image = SolidImage(200, 127, kWindowGrey);
+  QPainter painter;
+  BeginArt(painter, image);
+  PaintPlaque(painter, QRectF(3, 2, 194, 121));
+  PaintMiniReels(painter, QPointF(100, 9));
+  PaintLogoWord(painter, QRectF(6, 35, 188, 46), QStringLiteral("Reelwit"));
+  PaintStarRow(painter, 98);
+  painter.end();
+  return image;
+}
+
+}  // namespace reelwit::assets
