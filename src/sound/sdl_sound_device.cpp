@@ -1,0 +1,117 @@
+#include "sound/sdl_sound_device.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "sound/core/default_chime.h"
+
+namespace reelwit {
+namespace {
+
+constexpr int kChannel = 0;
+constexpr Uint32 kWaitStepMs = 5;
+// Slack on top of a sound's own length before a synchronous wait gives up,
+// in case the audio device stalls.
+constexpr Uint32 kWaitSlackMs = 1000;
+
+Mix_Chunk* DecodeWav(const std::string& bytes) {
+    if (bytes.empty()) return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!rw) return nullptr;
+    return Mix_LoadWAV_RW(rw, 1);
+}
+
+// Play time of a decoded chunk in the device's own format.
+Uint32 ChunkMilliseconds(const Mix_Chunk* chunk) {
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    if (!Mix_QuerySpec(&rate, &format, &channels) || rate <= 0 || channels <= 0) return 0;
+    const Uint32 frameBytes = SDL_AUDIO_BITSIZE(format) / 8 * static_cast<Uint32>(channels);
+    if (frameBytes == 0) return 0;
+    return static_cast<Uint32>(static_cast<Uint64>(chunk->alen) / frameBytes * 1000 / static_cast<Uint64>(rate));
+}
+
+}  // namespace
+
+SdlSoundDevice::SdlSoundDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 512) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    Mix_AllocateChannels(1);
+    open_ = true;
+}
+
+SdlSoundDevice::~SdlSoundDevice() {
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    for (auto& [key, chunk] : memoryChunks_) {
+        if (chunk) Mix_FreeChunk(chunk);
+    }
+    if (fileChunk_) Mix_FreeChunk(fileChunk_);
+    if (defaultChunk_) Mix_FreeChunk(defaultChunk_);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlSoundDevice::PlayMemory(const std::string& wavBytes, unsigned flags) {
+    if (!open_) return;
+    Start(MemoryChunk(wavBytes), flags);
+}
+
+void SdlSoundDevice::PlayFile(const std::filesystem::path& path, unsigned flags) {
+    if (!open_) return;
+    Mix_Chunk* loaded = Mix_LoadWAV(path.string().c_str());
+    // The old chunk may still be sounding: stop the channel before freeing it.
+    Mix_HaltChannel(kChannel);
+    if (fileChunk_) {
+        Mix_FreeChunk(fileChunk_);
+        current_ = nullptr;
+    }
+    fileChunk_ = loaded;
+    Start(loaded, flags);
+}
+
+Mix_Chunk* SdlSoundDevice::MemoryChunk(const std::string& wavBytes) {
+    if (wavBytes.empty()) return nullptr;
+    const auto key = std::make_pair(wavBytes.data(), wavBytes.size());
+    const auto found = memoryChunks_.find(key);
+    if (found != memoryChunks_.end()) return found->second;
+    Mix_Chunk* chunk = DecodeWav(wavBytes);
+    memoryChunks_.emplace(key, chunk);
+    return chunk;
+}
+
+Mix_Chunk* SdlSoundDevice::DefaultChunk() {
+    if (!defaultTried_) {
+        defaultTried_ = true;
+        defaultChunk_ = DecodeWav(DefaultChimeWav());
+    }
+    return defaultChunk_;
+}
+
+void SdlSoundDevice::Start(Mix_Chunk* chunk, unsigned flags) {
+    lastWasDefault_ = false;
+    if (!chunk && !(flags & SndNoDefault)) {
+        chunk = DefaultChunk();
+        lastWasDefault_ = chunk != nullptr;
+    }
+    Mix_HaltChannel(kChannel);
+    current_ = chunk;
+    if (!chunk || Mix_PlayChannel(kChannel, chunk, 0) < 0) {
+        current_ = nullptr;
+        lastWasDefault_ = false;
+        return;
+    }
+    if (!(flags & SndAsync)) WaitForEnd(chunk);
+}
+
+void SdlSoundDevice::WaitForEnd(const Mix_Chunk* chunk) {
+    const Uint32 limit = ChunkMilliseconds(chunk) + kWaitSlackMs;
+    const Uint32 start = SDL_GetTicks();
+    while (Mix_Playing(kChannel) && SDL_GetTicks() - start < limit) SDL_Delay(kWaitStepMs);
+}
+
+}  // namespace reelwit
