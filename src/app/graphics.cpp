@@ -12,10 +12,7 @@ void Graphics::PaintProgramArt() {
     title = assets::PaintTitle();
     for (int i = 0; i < 7; ++i) digitSheets[static_cast<std::size_t>(i)] = assets::PaintDigitSheet(i);
     for (int i = 0; i < 3; ++i) lights[static_cast<std::size_t>(i)] = assets::PaintBonusLight(i);
-    QIcon appIcon;
-    appIcon.addPixmap(QPixmap::fromImage(assets::PaintIcon()));
-    for (int size : {48, 128, 256}) appIcon.addPixmap(QPixmap::fromImage(assets::PaintIconLarge(size)));
-    icon = appIcon;
+    icon = assets::MakeProgramIcon();
     slotWheel = QImage(64, 1980, QImage::Format_RGB32);
     slotWheel.fill(Qt::white);
     thirdWheel = slotWheel;

@@ -1,0 +1,84 @@
+// Start-up: the state, the menus' check marks and the game-set that opens.
+#include <gtest/gtest.h>
+
+#include "app/reelwit_window.h"
+#include "support/game_fixture.h"
+
+namespace reelwit::testing {
+namespace {
+
+TEST(Startup, OptionsAndStateAgreeWithTheCheckMarks) {
+    GameFixture fixture;
+    Game& game = fixture.Start();
+    const Menus& m = game.menus;
+    EXPECT_EQ(CheckedIndex(m.mnuSound), 0);
+    EXPECT_EQ(CheckedIndex(m.mnuSpeed), 1);
+    EXPECT_EQ(CheckedIndex(m.mnuBet), 2);
+    EXPECT_EQ(CheckedIndex(m.mnuDigits), 2);
+    EXPECT_EQ(CheckedIndex(m.mnuBanner), 0);
+    EXPECT_EQ(CheckedIndex(m.mnuMode), 1);
+    EXPECT_EQ(CheckedIndex(m.mnuDiff), 1);
+    EXPECT_TRUE(m.mnuQuickHelp->isChecked());
+    EXPECT_FALSE(m.mnuAuto->isChecked());
+    EXPECT_FALSE(game.window->imgBet->isHidden());
+    EXPECT_FALSE(game.window->imgSpin->isHidden());
+    const GameState& s = game.state;
+    EXPECT_EQ(s.soundOn, 1);
+    EXPECT_EQ(s.spinDelay, 25);
+    EXPECT_EQ(s.betUnit, 1);
+    EXPECT_EQ(s.betUnitLabel, "$1");
+    EXPECT_EQ(s.labelColor, 12);
+    EXPECT_EQ(s.menusEnabled, 1);
+    EXPECT_EQ(s.credits, 500);
+    EXPECT_EQ(s.maxWager, 50);
+    EXPECT_EQ(s.bonusPool, 100);
+    EXPECT_TRUE(game.window->timer1->isActive());
+    EXPECT_EQ(game.window->timer1->interval(), 1500);
+    EXPECT_EQ(game.graphics.digits, game.graphics.digitSheets[2]);
+    for (int w = 3; w <= 5; ++w) {
+        EXPECT_EQ(s.Frame(w, kRestFrame).x, (w % 3) * 95 + 55);
+        EXPECT_EQ(s.Frame(w, kRestFrame).y, 83);
+        EXPECT_EQ(s.Frame(w, kRestFrame).offset, w * 66);
+    }
+}
+
+TEST(Startup, MenuCaptionsAndAccessLetters) {
+    GameFixture fixture;
+    Game& game = fixture.Start();
+    const Menus& m = game.menus;
+    EXPECT_EQ(m.menu0->title(), "&File");
+    EXPECT_EQ(m.menu1->title(), "&Options");
+    EXPECT_EQ(m.menu2->title(), "&Bank");
+    EXPECT_EQ(m.menu3->title(), "Auto Play");
+    EXPECT_EQ(m.menu4->title(), "&Help");
+    EXPECT_EQ(m.mnuLoadSave[0]->text(), "Load ");
+    EXPECT_EQ(m.mnuDigits[3]->text(), "Purple");
+    EXPECT_EQ(m.mnuBorrow[0]->text(), "$1000");
+}
+
+TEST(Startup, TheFirstTitleInSortedOrderOpens) {
+    GameFixture fixture(std::vector<GameSetSpec>{{.fileName = "SPORTSX.RWQ", .title = "Sports"},
+                         {.fileName = "GENERAL.RWQ", .title = "general knowledge"},
+                         {.fileName = "MOVIESX.RWQ", .title = "Movies"}});
+    Game& game = fixture.Start();
+    ASSERT_EQ(game.menus.mnuGames.size(), 3u);
+    EXPECT_EQ(game.menus.mnuGames[0]->text(), "general knowledge");
+    EXPECT_EQ(game.menus.mnuGames[1]->text(), "Movies");
+    EXPECT_EQ(game.menus.mnuGames[2]->text(), "Sports");
+    EXPECT_EQ(game.window->windowTitle(), "Reelwit: general knowledge");
+    EXPECT_EQ(game.state.gameSetName, "GENERAL");
+}
+
+TEST(Startup, NoGameSetLeavesThePlaceholder) {
+    GameFixture fixture(std::vector<GameSetSpec>{});
+    Game& game = fixture.Start();
+    ASSERT_EQ(game.menus.mnuGames.size(), 1u);
+    EXPECT_EQ(game.menus.mnuGames[0]->text(), "<empty>");
+    EXPECT_EQ(game.window->windowTitle(), "Reelwit: <empty>");
+    EXPECT_EQ(game.state.credits, 0);
+    EXPECT_EQ(game.state.maxWager, 0);
+    EXPECT_TRUE(game.state.questionOrder.empty());
+}
+
+}  // namespace
+}  // namespace reelwit::testing

@@ -1,0 +1,81 @@
+#include "support/game_fixture.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+#include <fstream>
+#include <random>
+#include <unistd.h>
+
+#include "gameset/core/rwq_file.h"
+
+namespace reelwit::testing {
+namespace fs = std::filesystem;
+
+void CountingPump::PumpOnce() {
+    ++passes;
+    if (processQtEvents) QCoreApplication::processEvents();
+}
+
+QRgb SymbolColor(int k, bool small) {
+    // Distinct, easily told apart; the small sheet is a little darker.
+    static constexpr QRgb kColors[9] = {0xFFD700, 0x1E90FF, 0x32CD32, 0xFF4500, 0x9400D3,
+                                        0x00CED1, 0xFF1493, 0x8B4513, 0x000000};
+    const QColor c = QColor::fromRgb(kColors[k]);
+    return small ? c.darker(130).rgb() : c.rgb();
+}
+
+namespace {
+
+QImage SheetOf(int cell, bool small) {
+    QImage sheet(cell * 3, cell * 3, QImage::Format_RGB32);
+    QPainter p(&sheet);
+    for (int k = 0; k < 9; ++k) p.fillRect((k % 3) * cell, (k / 3) * cell, cell, cell, QColor::fromRgb(SymbolColor(k, small)));
+    return sheet;
+}
+
+}  // namespace
+
+void WriteGameSet(const fs::path& folder, const GameSetSpec& spec) {
+    std::ofstream out(folder / spec.fileName, std::ios::binary);
+    out << MakeHeader(spec.title, spec.categories, spec.counts).bytes;
+    for (int c = 0; c < 6; ++c)
+        for (int i = 0; i < spec.counts[c]; ++i) {
+            const std::string n = std::to_string(c) + "-" + std::to_string(i);
+            out << MakeQuestion({"Q" + n + "?", {"R" + n, "W" + n + "a", "W" + n + "b", "W" + n + "c"}}).bytes;
+        }
+    const std::string base = fs::path(spec.fileName).stem().string();
+    if (spec.symbolSheet) SheetOf(64, false).save(QString::fromStdString((folder / (base + ".BMP")).string()), "BMP");
+    if (spec.smallSheet) SheetOf(32, true).save(QString::fromStdString((folder / (base + "B.BMP")).string()), "BMP");
+}
+
+GameFixture::GameFixture(const std::vector<GameSetSpec>& sets) {
+    static int counter = 0;
+    folder_ = fs::temp_directory_path() /
+              ("reelwit_test_" + std::to_string(::getpid()) + "_" + std::to_string(++counter) + "_" +
+               std::to_string(std::random_device{}()));
+    fs::create_directories(folder_);
+    for (const auto& set : sets) WriteGameSet(folder_, set);
+}
+
+GameFixture::~GameFixture() {
+    game_.reset();
+    std::error_code ec;
+    fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(folder_, ec);
+}
+
+Game& GameFixture::Start() {
+    Services services;
+    services.clock = &clock;
+    services.random = &random;
+    services.sound = &sound;
+    services.pump = &pump;
+    services.dialogs = &dialogs;
+    services.folder = folder_;
+    services.endProgram = [this] { ended = true; };
+    game_ = std::make_unique<Game>(services);
+    game_->StartProgram();
+    return *game_;
+}
+
+}  // namespace reelwit::testing

@@ -1,0 +1,111 @@
+#pragma once
+// The whole game on the offscreen platform, on a temporary program folder
+// that the test fills, with services the test controls.
+#include <QImage>
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/game.h"
+#include "platform/core/clock.h"
+#include "platform/core/dialogs.h"
+#include "platform/core/event_pump.h"
+#include "platform/core/random_source.h"
+#include "platform/sound_device.h"
+
+namespace reelwit::testing {
+
+// Remembers every sound it was asked to play.
+class RecordingSound final : public SoundDevice {
+public:
+    struct Play {
+        std::string what;  // the file name, or "memory:<first bytes>" for memory sounds
+        unsigned flags;
+        const std::string* data = nullptr;  // memory sounds: the bytes played
+    };
+    void PlayMemory(const std::string& wavBytes, unsigned flags) override {
+        plays.push_back({"memory", flags, &wavBytes});
+    }
+    void PlayFile(const std::filesystem::path& path, unsigned flags) override {
+        plays.push_back({path.filename().string(), flags, nullptr});
+    }
+    std::vector<Play> plays;
+};
+
+// Counts the passes of the event pump; can run a callback on a given pass.
+class CountingPump final : public EventPump {
+public:
+    void PumpOnce() override;
+    int passes = 0;
+    bool processQtEvents = false;
+};
+
+// Answers the modal windows as the test scripted them and records messages.
+class FakeDialogs final : public Dialogs {
+public:
+    struct Message {
+        std::string text, title;
+    };
+    void Exclamation(const std::string& text, const std::string& title) override { exclamations.push_back({text, title}); }
+    void Problem(const std::string& text, const std::string& title) override { problems.push_back({text, title}); }
+    int ChooseLoadSlot(const SlotNames& names) override { shownNames = names; ++loadShown; return loadAnswer; }
+    SaveChoice ChooseSaveSlot(const SlotNames& names) override { shownNames = names; ++saveShown; return saveAnswer; }
+    std::string EditBannerText(const std::string& current) override { bannerShown = current; return bannerAnswer; }
+    void ShowAbout(const AboutInfo& info) override { about = info; ++aboutShown; }
+    void ShowManual(const std::filesystem::path& helpFile) override { manual = helpFile; ++manualShown; }
+    void ShowCatalog() override { ++catalogShown; }
+
+    std::vector<Message> exclamations, problems;
+    int loadAnswer = -1;
+    SaveChoice saveAnswer;
+    std::string bannerAnswer, bannerShown;
+    SlotNames shownNames;
+    AboutInfo about;
+    std::filesystem::path manual;
+    int loadShown = 0, saveShown = 0, aboutShown = 0, manualShown = 0, catalogShown = 0;
+};
+
+// A game-set to write into the folder.
+struct GameSetSpec {
+    std::string fileName = "TESTSET.RWQ";  // its base name gives the companion names
+    std::string title = "Test Set";
+    std::array<std::string, 6> categories = {"Sports", "History", "Science", "Music", "Movies", "Nature"};
+    std::array<int, 6> counts = {3, 3, 3, 3, 3, 3};
+    bool smallSheet = true;
+    bool symbolSheet = true;
+};
+
+// The colour that cell k of a test symbol sheet is filled with.
+QRgb SymbolColor(int k, bool small);
+
+// Writes the game-set file (questions "C<c>Q<i>" with right answer "R<c>-<i>"),
+// its symbol sheet and small sheet, all in solid per-cell colours.
+void WriteGameSet(const std::filesystem::path& folder, const GameSetSpec& spec);
+
+class GameFixture {
+public:
+    // A fresh temporary program folder with the given game-sets.
+    explicit GameFixture(const std::vector<GameSetSpec>& sets = {GameSetSpec{}});
+    ~GameFixture();
+
+    // Creates the game and runs its start-up.
+    Game& Start();
+    Game& game() { return *game_; }
+    const std::filesystem::path& folder() const { return folder_; }
+    QImage& client() { return game_->Client(); }
+
+    FakeClock clock;
+    ScriptedRandom random;
+    RecordingSound sound;
+    CountingPump pump;
+    FakeDialogs dialogs;
+    bool ended = false;
+
+private:
+    std::filesystem::path folder_;
+    std::unique_ptr<Game> game_;
+};
+
+}  // namespace reelwit::testing
