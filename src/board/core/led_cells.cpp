@@ -20,9 +20,7 @@ int DigitAt(const std::string& s, int position) {  // position counts from 1
 std::vector<LedCell> MoneyFieldCells(float value, int firstX, int integerCells) {
     if (!(value > 0)) value = 0;  // negative and NaN
     const std::string s = std::isfinite(value) ? SingleText(value) : std::string(64, '9');
-    // Integer digits of s: its characters before the point. Counting them in
-    // the text rather than comparing the value with powers of ten keeps the
-    // two in step when rounding to 7 digits carries (99.999992 is written 100).
+    // Integer digits of s: its characters before the point (none for ".5").
     const std::size_t dot = s.find('.');
     const int p = static_cast<int>(dot == std::string::npos ? s.size() : dot);
 
