@@ -254,7 +254,7 @@ TEST_F(SpinTest, AutoSpinRunsUntilTheCreditsNoLongerCoverTheWager) {
 
     s.credits = 17;
     game->spin.BetAmount(0);
-    StopOn(6, 6, 2);
+    for (int spin = 0; spin < 3; ++spin) StopOn(6, 6, 2);
     game->spin.PlaceBet();
     EXPECT_EQ(s.credits, 12);
     game->spin.RequestSpin();
