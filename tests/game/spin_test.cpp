@@ -30,6 +30,11 @@ protected:
     }
     // Makes every following spin stop on the given indexes.
     void StopOn(int l, int m, int r) { ScriptStops(fixture.random, l, m, r); }
+    // A losing spin, and the loss sound's draw after it.
+    void Lose() {
+        StopOn(6, 6, 2);
+        fixture.random.Push(0);
+    }
 
     GameFixture fixture;
     Game* game = nullptr;
@@ -254,7 +259,7 @@ TEST_F(SpinTest, AutoSpinRunsUntilTheCreditsNoLongerCoverTheWager) {
 
     s.credits = 17;
     game->spin.BetAmount(0);
-    for (int spin = 0; spin < 3; ++spin) StopOn(6, 6, 2);
+    for (int spin = 0; spin < 3; ++spin) Lose();
     game->spin.PlaceBet();
     EXPECT_EQ(s.credits, 12);
     game->spin.RequestSpin();
