@@ -24,17 +24,12 @@ using Steady = std::chrono::steady_clock;
 class FrameTimer final : public reelwit::SoundDevice {
 public:
     void PlayMemory(const std::string& bytes, unsigned) override {
-        if (&bytes == tick && ++ticks % 3 == 2) {
-            frames.push_back(Steady::now());
-            frameTicks.push_back(clock.TickCount());
-        }
+        if (&bytes == tick && ++ticks % 3 == 2) frames.push_back(Steady::now());
     }
     void PlayFile(const std::filesystem::path&, unsigned) override {}
     const std::string* tick = nullptr;
     int ticks = 0;
     std::vector<Steady::time_point> frames;
-    std::vector<std::uint32_t> frameTicks;  // the game's millisecond tick count
-    reelwit::SystemClock clock;
 };
 
 double CpuSeconds() {
@@ -65,8 +60,7 @@ int main(int argc, char** argv) {
     sound.tick = &game.state.tickSoundData;
     game.trivia.GameMode(0);
 
-    std::printf("%-10s %8s %10s %12s %12s %14s %10s\n", "speed", "delay", "spin ms", "expected ms", "min gap ms",
-                "min gap ticks", "cpu %");
+    std::printf("%-10s %8s %10s %12s %12s %10s\n", "speed", "delay", "spin ms", "expected ms", "min gap ms", "cpu %");
     const char* names[] = {"Very Fast", "Fast", "Medium", "Slow"};
     for (int speed = 0; speed < 4; ++speed) {
         game.options.SpinSpeed(speed);
@@ -74,7 +68,6 @@ int main(int argc, char** argv) {
         game.state.credits = 1000;
         game.state.spinWager = 1;
         sound.frames.clear();
-        sound.frameTicks.clear();
         sound.ticks = 0;
         const double cpu0 = CpuSeconds();
         const auto t0 = Steady::now();
@@ -84,12 +77,9 @@ int main(int argc, char** argv) {
         double minGap = 1e9;
         for (std::size_t i = 1; i < sound.frames.size(); ++i)
             minGap = std::min(minGap, std::chrono::duration<double, std::milli>(sound.frames[i] - sound.frames[i - 1]).count());
-        std::uint32_t minTicks = UINT32_MAX;
-        for (std::size_t i = 1; i < sound.frameTicks.size(); ++i)
-            minTicks = std::min(minTicks, sound.frameTicks[i] - sound.frameTicks[i - 1]);
         if (game.window) game.trivia.OkClicked();
-        std::printf("%-10s %8d %10.1f %12d %12.2f %14u %10.2f\n", names[speed], delay, wall, 102 * (delay + 1), minGap,
-                    minTicks, 100.0 * cpu / wall);
+        std::printf("%-10s %8d %10.1f %12d %12.2f %10.2f\n", names[speed], delay, wall, 102 * (delay + 1), minGap,
+                    100.0 * cpu / wall);
     }
     std::filesystem::remove_all(folder);
     return 0;
