@@ -1,5 +1,6 @@
 #include "saves/load_save_dialog.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -48,8 +49,11 @@ LoadSaveDialog::LoadSaveDialog(QWidget* parent, bool saveMode, const SlotNames& 
     for (int k = 0; k < 10; ++k) {
         const QRect place(k < 5 ? 8 : 160, 48 + (k % 5) * 32, 145, 25);
         names_[k] = QString::fromStdString(names[static_cast<std::size_t>(k)]);
-        // A "&" in a name is shown as itself, not as an access key.
-        command1[k] = Button(this, QString(names_[k]).replace(QLatin1Char('&'), QStringLiteral("&&")), place, slotFont);
+        // A name too long for its button ends in "..." there and shows whole
+        // as the button's tip; a "&" shows as itself, not as an access key.
+        const QString shown = QFontMetrics(slotFont).elidedText(names_[k], Qt::ElideRight, place.width() - 12);
+        command1[k] = Button(this, QString(shown).replace(QLatin1Char('&'), QStringLiteral("&&")), place, slotFont);
+        if (shown != names_[k]) command1[k]->setToolTip(names_[k]);
         connect(command1[k], &QPushButton::clicked, this, [this, k] { SlotClicked(k); });
     }
 

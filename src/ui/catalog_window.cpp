@@ -31,7 +31,8 @@ constexpr Entry kTools[] = {
 
 QString Section(const QString& heading, const QString& intro, const Entry* entries, std::size_t count,
                 bool monoNames) {
-    QString html = QStringLiteral("<h3>%1</h3><p>%2</p><table cellspacing='0' cellpadding='2'>").arg(heading, intro);
+    QString html =
+        QStringLiteral("<h3 style='margin-top:12px'>%1</h3><p>%2</p><table cellspacing='0' cellpadding='3'>").arg(heading, intro);
     for (std::size_t i = 0; i < count; ++i) {
         const QString name = QString::fromUtf8(entries[i].name).toHtmlEscaped();
         html += QStringLiteral("<tr><td style='padding-right:10px'><b>%1</b></td><td>%2</td></tr>")
@@ -69,10 +70,11 @@ CatalogWindow::CatalogWindow(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 14, 16, 12);
     layout->addWidget(title);
+    layout->addSpacing(6);
     layout->addWidget(body);
     layout->addWidget(buttons);
-    setFixedWidth(440);
-    setFixedHeight(sizeHint().height());
+    body->setFixedWidth(420);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void RunCatalogWindow(QWidget* parent) {

@@ -2,6 +2,10 @@
 
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextList>
 #include <QVBoxLayout>
 
 #include "platform/core/program_folder.h"
@@ -11,6 +15,22 @@ namespace reelwit {
 namespace {
 
 constexpr std::uint64_t kLargestManual = 4 * 1024 * 1024;
+
+// Markdown leaves paragraphs and headings without spacing; give the text room.
+void SpaceOut(QTextDocument* document) {
+    document->setDocumentMargin(14);
+    QTextCursor cursor(document);
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        cursor.setPosition(block.position());
+        QTextBlockFormat format = block.blockFormat();
+        const bool heading = format.headingLevel() > 0;
+        const bool listItem = block.textList() != nullptr;
+        format.setTopMargin(heading ? 14 : 0);
+        format.setBottomMargin(heading ? 6 : listItem ? 2 : 8);
+        format.setLineHeight(115, QTextBlockFormat::ProportionalHeight);
+        cursor.setBlockFormat(format);
+    }
+}
 
 }  // namespace
 
@@ -28,6 +48,7 @@ HelpViewer::HelpViewer(QWidget* parent, const std::filesystem::path& helpFile) :
     const QString name = QString::fromStdString(helpFile.filename().string());
     if (bytes && !bytes->empty()) {
         browser->setMarkdown(QString::fromUtf8(bytes->data(), static_cast<qsizetype>(bytes->size())));
+        SpaceOut(browser->document());
         showsManual_ = true;
     } else {
         const QString why = !size ? QStringLiteral("was not found in the program folder")
@@ -38,6 +59,7 @@ HelpViewer::HelpViewer(QWidget* parent, const std::filesystem::path& helpFile) :
                                             "The game itself is not affected. Reinstalling the game puts the help "
                                             "file back.")
                                  .arg(name, why, QString::fromStdString(helpFile.string())));
+        SpaceOut(browser->document());
     }
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
