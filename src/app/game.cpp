@@ -1,5 +1,7 @@
 #include "app/game.h"
 
+#include <QShortcut>
+
 #include "app/reelwit_window.h"
 #include "platform/core/dialogs.h"
 #include "platform/surface.h"
@@ -77,6 +79,9 @@ void Game::ConnectMenus() {
     on(menus.mnuQuickHelp, [this] { options.QuickHelp(); });
     on(menus.mnuHelp, [this] { options.Manual(); });
     on(menus.mnuCatalog, [this] { options.Catalog(); });
+    // F1 opens the manual whenever the Help menu could be opened.
+    QObject::connect(new QShortcut(QKeySequence(Qt::Key_F1), window.get()), &QShortcut::activated, window.get(),
+                     [this] { if (menus.menu4->menuAction()->isEnabled()) options.Manual(); });
     QObject::connect(menus.menu1, &QMenu::aboutToShow, window.get(), [this] { trivia.OptionsMenuOpened(); });
     QObject::connect(window->timer1, &QTimer::timeout, window.get(), [this] { banner.Tick(); });
     for (int i = 0; i < 2; ++i)

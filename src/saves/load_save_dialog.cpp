@@ -1,7 +1,118 @@
 #include "saves/load_save_dialog.h"
 
-namespace reelwit {
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
 
-SaveChoice RunLoadSaveDialog(QWidget*, bool, const SlotNames&) { return {}; }
+#include "platform/fonts.h"
+
+namespace reelwit {
+namespace {
+
+constexpr int kWidth = 312;   // 4680 x 4035 twips
+constexpr int kHeight = 269;
+
+QPushButton* Button(QWidget* parent, const QString& caption, QRect geometry, const QFont& font) {
+    auto* button = new QPushButton(caption, parent);
+    button->setGeometry(geometry);
+    button->setFont(font);
+    // Enter goes to the dialog's default button, whichever button has the focus.
+    button->setAutoDefault(false);
+    return button;
+}
+
+}  // namespace
+
+void SlotNameField::SelectName() { setSelection(0, static_cast<int>(text().trimmed().size())); }
+
+void SlotNameField::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    SelectName();
+}
+
+LoadSaveDialog::LoadSaveDialog(QWidget* parent, bool saveMode, const SlotNames& names) : QDialog(parent) {
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(kWidth, kHeight);
+    setFont(DialogFont(8.25, true));
+
+    label1 = new QLabel(QStringLiteral("Name of Game:"), this);
+    label1->setGeometry(8, 8, 129, 25);
+    label1->setFont(DialogFont(9.75, true));
+    label1->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128); background: transparent;"));
+    label1->hide();
+
+    text1 = new SlotNameField(this);
+    text1->setGeometry(144, 8, 161, 25);
+    text1->hide();
+
+    const QFont slotFont = DialogFont(8.25, false);
+    for (int k = 0; k < 10; ++k) {
+        const QRect place(k < 5 ? 8 : 160, 48 + (k % 5) * 32, 145, 25);
+        names_[k] = QString::fromStdString(names[static_cast<std::size_t>(k)]);
+        // A name too long for its button ends in "..." there and shows whole
+        // as the button's tip; a "&" shows as itself, not as an access key.
+        const QString shown = QFontMetrics(slotFont).elidedText(names_[k], Qt::ElideRight, place.width() - 12);
+        command1[k] = Button(this, QString(shown).replace(QLatin1Char('&'), QStringLiteral("&&")), place, slotFont);
+        if (shown != names_[k]) command1[k]->setToolTip(names_[k]);
+        connect(command1[k], &QPushButton::clicked, this, [this, k] { SlotClicked(k); });
+    }
+
+    frame1 = new QGroupBox(this);
+    frame1->setGeometry(8, 208, 297, 57);
+    command2 = Button(frame1, QStringLiteral("&Cancel"), {16, 16, 121, 33}, font());
+    command3 = Button(frame1, QStringLiteral("&OK"), {160, 16, 121, 33}, font());
+    command3->hide();
+    command2->setDefault(true);
+    connect(command2, &QPushButton::clicked, this, &LoadSaveDialog::CancelClicked);
+    connect(command3, &QPushButton::clicked, this, &LoadSaveDialog::OkClicked);
+
+    setWindowTitle(saveMode ? QStringLiteral("Save a Game") : QStringLiteral("Load a Game"));
+}
+
+void LoadSaveDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        const QSize outer = frameGeometry().size();
+        move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
+    }
+}
+
+void LoadSaveDialog::SlotClicked(int slot) {
+    if (windowTitle() != QStringLiteral("Save a Game")) {
+        choice_ = {slot, {}};
+        accept();
+        return;
+    }
+    saveTarget_ = slot;
+    label1->show();
+    text1->setText(names_[slot]);
+    text1->show();
+    command3->show();
+    command3->setDefault(true);
+    command2->setDefault(false);
+    text1->setFocus(Qt::OtherFocusReason);
+    text1->SelectName();
+}
+
+void LoadSaveDialog::OkClicked() {
+    const QString name = text1->text().trimmed();
+    if (!name.isEmpty() && saveTarget_ >= 0)
+        choice_ = {saveTarget_, name.toStdString()};
+    else
+        choice_ = {};
+    accept();
+}
+
+void LoadSaveDialog::CancelClicked() {
+    choice_ = {};
+    reject();
+}
+
+SaveChoice RunLoadSaveDialog(QWidget* parent, bool saveMode, const SlotNames& names) {
+    LoadSaveDialog dialog(parent, saveMode, names);
+    dialog.exec();
+    return dialog.Choice();
+}
 
 }  // namespace reelwit

@@ -1,12 +1,134 @@
 #include "saves/saves.h"
 
+#include <QSaveFile>
+
 #include "app/game.h"
+#include "platform/core/dialogs.h"
+#include "platform/core/number_text.h"
+#include "platform/core/win1252.h"
+#include "saves/core/save_slot.h"
 
 namespace reelwit {
+namespace {
 
-void Saves::EnsureSaveFile() {}
-void Saves::SaveGame(int, const std::string&) {}
-void Saves::LoadGame(int) {}
-void Saves::LoadSaveCommand(int) {}
+constexpr const char* kSaveTitle = "Game Not Saved";
+constexpr const char* kLoadTitle = "Game Not Loaded";
+constexpr const char* kFileTitle = "Saved Games";
+
+bool ValidSlot(int slot) { return slot >= 0 && slot < kSaveSlots; }
+
+}  // namespace
+
+std::string Saves::FileName() const { return game_.state.gameSetName + ".SAV"; }
+
+std::filesystem::path Saves::FilePath() const { return game_.folder.PathFor(FileName()); }
+
+bool Saves::WriteFile(const std::filesystem::path& path, const std::string& bytes, const char* action,
+                      const char* title) {
+    // The new content goes to a temporary file that then replaces the old
+    // one, so a crash or a full disk never leaves a torn saved-game file.
+    QSaveFile file(QString::fromStdString(path.string()));
+    bool ok = file.open(QIODevice::WriteOnly);
+    ok = ok && file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
+    ok = ok && file.commit();
+    if (ok) return true;
+    const std::string why = file.errorString().toStdString();
+    file.cancelWriting();
+    game_.dialogs().Problem("The saved-game file " + path.filename().string() + " could not be " + action +
+                                (why.empty() ? "." : ": " + why + ".") +
+                                "\n\nNothing was changed; the saved games are as they were.",
+                            title);
+    return false;
+}
+
+std::optional<std::string> Saves::ReadFile(const char* action) {
+    const auto found = game_.folder.Find(FileName());
+    if (!found) return std::string();
+    auto bytes = ReadWholeFile(*found);
+    if (!bytes)
+        game_.dialogs().Problem("The saved-game file " + found->filename().string() +
+                                    " could not be read, so the game could not be " + action +
+                                    ".\n\nNothing was changed.",
+                                std::string(action) == "saved" ? kSaveTitle : kLoadTitle);
+    return bytes;
+}
+
+bool Saves::EnsureSaveFile() {
+    if (game_.folder.Exists(FileName())) return true;
+    return WriteFile(FilePath(), EmptySaveFile(), "created", kFileTitle);
+}
+
+void Saves::SaveGame(int slot, const std::string& name) {
+    if (!ValidSlot(slot)) return;
+    const GameState& s = game_.state;
+    const Menus& m = game_.menus;
+    SlotValues v;
+    v.credits = s.credits;
+    v.bonusPool = s.bonusPool;
+    v.spinCount = s.spinCount;
+    v.lastWager = s.lastWager;
+    for (std::size_t k = 0; k < 6; ++k) v.collected[k] = s.collected[k + 1];
+    // The options are what the menus show checked.
+    v.betIndex = CheckedIndex(m.mnuBet);
+    v.modeIndex = m.mnuMode[0]->isChecked() ? 0 : 1;
+    v.difficultyIndex = m.mnuDiff[0]->isChecked() ? 0 : 1;
+    v.digitColorIndex = CheckedIndex(m.mnuDigits);
+    v.speedIndex = CheckedIndex(m.mnuSpeed);
+    if (const auto problem = CapacityProblem(v)) {
+        game_.dialogs().Problem(*problem + "\n\nThe game was not saved; the saved games are as they were.",
+                                kSaveTitle);
+        return;
+    }
+    const auto bytes = ReadFile("saved");
+    if (!bytes) return;
+    const SaveSlotRecord record = MakeSlotRecord(Utf8ToWin1252(name), v);
+    WriteFile(FilePath(), ApplySlot(*bytes, slot, record), "written", kSaveTitle);
+}
+
+void Saves::LoadGame(int slot) {
+    if (!ValidSlot(slot)) return;
+    const auto bytes = ReadFile("loaded");
+    if (!bytes) return;
+    const SlotValues v = ReadSlotValues(ReadSlot(*bytes, slot));
+    GameState& s = game_.state;
+    s.credits = static_cast<float>(v.credits);
+    s.bonusPool = static_cast<float>(v.bonusPool);
+    s.lastWager = static_cast<float>(v.lastWager);
+    s.spinCount = RoundToInt32(v.spinCount);
+    for (std::size_t k = 0; k < 6; ++k) s.collected[k + 1] = RoundToInt16(v.collected[k]);
+    // Each option is applied by its own menu command, so check marks, derived
+    // values and the board follow. A damaged index leaves its option alone.
+    if (v.betIndex >= 0) game_.spin.BetAmount(v.betIndex);
+    if (v.modeIndex >= 0) game_.trivia.GameMode(v.modeIndex);
+    if (v.modeIndex == 1 && v.difficultyIndex >= 0) game_.trivia.Difficulty(v.difficultyIndex);
+    if (v.digitColorIndex >= 0) game_.board.DigitColors(v.digitColorIndex);
+    if (v.speedIndex >= 0) game_.options.SpinSpeed(v.speedIndex);
+    if (game_.menus.SlotOnly())
+        game_.reels.BuildSlotOnlyReels();
+    else
+        game_.reels.BuildTriviaReels();
+}
+
+void Saves::LoadSaveCommand(int index) {
+    if (game_.state.gameSetName.empty()) {
+        game_.dialogs().Problem("No game-set is open, so there are no saved games to load or save.",
+                                index == 1 ? kSaveTitle : kLoadTitle);
+        return;
+    }
+    if (!EnsureSaveFile()) return;
+    const auto bytes = ReadFile(index == 1 ? "saved" : "loaded");
+    if (!bytes) return;
+    SlotNames names;
+    for (int k = 0; k < kSaveSlots; ++k)
+        names[static_cast<std::size_t>(k)] = Win1252ToUtf8(Trimmed(ReadSlot(*bytes, k).slotName));
+    if (index == 1) {
+        const SaveChoice choice = game_.dialogs().ChooseSaveSlot(names);
+        if (ValidSlot(choice.slot) && !Trimmed(choice.name).empty()) SaveGame(choice.slot, Trimmed(choice.name));
+    } else {
+        game_.state.chosenSaveSlot = -1;
+        game_.state.chosenSaveSlot = static_cast<std::int16_t>(game_.dialogs().ChooseLoadSlot(names));
+        if (ValidSlot(game_.state.chosenSaveSlot)) LoadGame(game_.state.chosenSaveSlot);
+    }
+}
 
 }  // namespace reelwit

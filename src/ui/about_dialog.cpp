@@ -1,7 +1,66 @@
 #include "ui/about_dialog.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "platform/fonts.h"
+
 namespace reelwit {
 
-void RunAboutDialog(QWidget*, const AboutInfo&, const QIcon&) {}
+AboutDialog::AboutDialog(QWidget* parent, const AboutInfo& info, const QIcon& icon) : QDialog(parent) {
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(331, 336);  // 4965 x 5040 twips
+    setFont(DialogFont(8.25, true));
+    setWindowTitle(QString::fromStdString(info.caption));
+
+    frame1 = new QGroupBox(this);
+    frame1->setGeometry(8, 8, 313, 321);
+
+    const QPixmap picture = icon.pixmap(32, 32);
+    for (int i = 0; i < 2; ++i) {
+        aboutIcon[i] = new QLabel(frame1);
+        aboutIcon[i]->setGeometry(i == 0 ? 8 : 272, 16, 32, 32);
+        aboutIcon[i]->setPixmap(picture);
+    }
+
+    nameLabel = new QLabel(QString::fromStdString(info.nameLine), frame1);
+    nameLabel->setGeometry(40, 16, 233, 25);
+    nameLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    nameLabel->setFont(DialogFont(12, true));
+
+    // The text keeps its paragraphs; long lines wrap at the box's width.
+    QString text = QString::fromStdString(info.aboutText);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    textLabel = new QLabel(text, frame1);
+    textLabel->setGeometry(16, 64, 281, 179);
+    textLabel->setTextFormat(Qt::PlainText);
+    textLabel->setWordWrap(true);
+    textLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    textLabel->setFont(DialogFont(9.75, false));
+    textLabel->setStyleSheet(
+        QStringLiteral("QLabel { color: white; background-color: rgb(0, 128, 128); border: 1px solid black; "
+                       "padding: 3px; }"));
+
+    command1 = new QPushButton(QStringLiteral("&OK"), frame1);
+    command1->setGeometry(16, 280, 289, 33);
+    command1->setFont(DialogFont(12, true));
+    command1->setDefault(true);
+    command1->setFocus();
+    connect(command1, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void AboutDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        const QSize outer = frameGeometry().size();
+        move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
+    }
+}
+
+void RunAboutDialog(QWidget* parent, const AboutInfo& info, const QIcon& icon) {
+    AboutDialog dialog(parent, info, icon);
+    dialog.exec();
+}
 
 }  // namespace reelwit
