@@ -15,6 +15,8 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // Ties the window to the installed launcher entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.reelwit.Reelwit"));
     reelwit::InstallGameFonts();
 
     reelwit::SystemClock clock;

@@ -2,7 +2,7 @@
 //
 //   reelwit-gameset pack SOURCE.txt [-o DIR] [--force]
 //   reelwit-gameset unpack FILE.RWQ [-o FILE.txt] [--symbols THEME]
-//   reelwit-gameset check [--strict] FILE.RWQ|SOURCE.txt...
+//   reelwit-gameset check [--strict] [--min-questions N] FILE.RWQ|SOURCE.txt...
 //   reelwit-gameset import (--opentdb|--csv) FILE... -o SOURCE.txt --title TITLE
 //                          [--map "SOURCE CATEGORY=N[:NAME]"]... [--symbols THEME]
 //   reelwit-gameset odds
@@ -12,7 +12,9 @@
 #include <QImage>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -37,8 +39,9 @@ constexpr const char* kUsage =
     "      writes NAME.RWQ, NAME.BMP and NAMEB.BMP (NAME: the source's base name in capitals)\n"
     "  reelwit-gameset unpack FILE.RWQ [-o FILE.txt] [--symbols THEME]\n"
     "      writes the source of a game-set (to standard output without -o)\n"
-    "  reelwit-gameset check [--strict] FILE.RWQ|SOURCE.txt...\n"
-    "      reports every problem; exit status 1 on errors (with --strict also on warnings)\n"
+    "  reelwit-gameset check [--strict] [--min-questions N] FILE.RWQ|SOURCE.txt...\n"
+    "      reports every problem; exit status 1 on errors (with --strict also on warnings);\n"
+    "      --min-questions N warns of categories with fewer than N questions\n"
     "  reelwit-gameset import (--opentdb|--csv) FILE... -o SOURCE.txt --title TITLE\n"
     "                         [--map \"SOURCE CATEGORY=N[:NAME]\"]... [--symbols THEME]\n"
     "      makes a source from Open Trivia DB JSON or a CSV table\n"
@@ -245,9 +248,12 @@ SheetInfo InspectSheet(const ProgramFolder& folder, const std::string& name) {
 
 int Check(const std::vector<std::string>& args) {
     bool strict = false;
+    int minQuestions = 1;
     std::vector<fs::path> files;
-    for (const std::string& a : args) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
         if (a == "--strict") strict = true;
+        else if (a == "--min-questions" && i + 1 < args.size()) minQuestions = std::max(1, std::atoi(args[++i].c_str()));
         else if (a[0] == '-') return Usage();
         else files.emplace_back(a);
     }
@@ -268,14 +274,15 @@ int Check(const std::vector<std::string>& args) {
                 const std::string setName = GameSetNameFromPath(path);
                 WarnAboutName(path.stem().string(), Display(path), out);
                 CheckGameSetFile({Display(path), bytes, InspectSheet(folder, setName + ".BMP"),
-                                  InspectSheet(folder, setName + "B.BMP"), nullptr},
+                                  InspectSheet(folder, setName + "B.BMP"), nullptr, minQuestions},
                                  out);
             }
         } else {
             WarnAboutName(SetName(path), Display(path), out);
             if (auto packed = ReadAndPack(path, out)) {
                 bytes = packed->bytes;
-                CheckGameSetFile({Display(path), bytes, std::nullopt, std::nullopt, &packed->recordLines}, out);
+                CheckGameSetFile({Display(path), bytes, std::nullopt, std::nullopt, &packed->recordLines, minQuestions},
+                                 out);
                 QImage big, small;
                 MakeSheets(packed->source, path, big, small, out);
             }

@@ -89,6 +89,10 @@ private:
                                            Quoted(header_.CountText(c)) +
                                            "); every category needs at least one question, so the game leaves the set out");
                 d.record = -1;
+            } else if (ranges_.count[c] < in_.minQuestions) {
+                Report(Severity::Warning, -1, c,
+                       "the category has " + std::to_string(ranges_.count[c]) + " questions, fewer than " +
+                           std::to_string(in_.minQuestions) + "; players soon meet them again");
             }
         }
         if (header_.bytes.find_first_not_of(' ', 238) != std::string::npos)

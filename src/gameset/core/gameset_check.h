@@ -25,6 +25,7 @@ struct GameSetCheckInput {
     std::optional<SheetInfo> sheet;   // <NAME>.BMP; not checked when absent here
     std::optional<SheetInfo> small;   // <NAME>B.BMP; optional for the game
     const std::vector<int>* recordLines = nullptr;  // source line of every record, for messages
+    int minQuestions = 1;  // a category with fewer (but at least one) is a warning
 };
 
 // Errors: the game leaves the set out (header shorter than 288 bytes, a

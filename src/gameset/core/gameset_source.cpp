@@ -42,7 +42,7 @@ std::string Line(std::string_view key, std::string_view value) {
 // Work in progress while reading one question of a source.
 struct PendingQuestion {
     SourceQuestion q;
-    std::vector<std::string> right, wrong, tf;
+    std::vector<std::pair<std::string, int>> right, wrong, tf;  // values with their lines
 };
 
 class SourceParser {
@@ -107,7 +107,7 @@ private:
                 out_.Error(file_, lineNo, key + ": line without a q: line before it");
                 return;
             }
-            (key == "a" ? pending_->right : key == "w" ? pending_->wrong : pending_->tf).push_back(value);
+            (key == "a" ? pending_->right : key == "w" ? pending_->wrong : pending_->tf).emplace_back(value, lineNo);
         } else {
             out_.Error(file_, lineNo, "unknown key \"" + key + ":\"; expected title:, symbols:, sheet:, small:, category:, q:, a:, w: or tf:");
         }
@@ -127,11 +127,13 @@ private:
                 out_.Error(file_, line, "the question has " + std::to_string(p.tf.size()) + " tf: lines");
                 return;
             }
-            if (p.tf[0] != "True" && p.tf[0] != "False") {
-                out_.Error(file_, line, "tf: must read True or False, not \"" + p.tf[0] + "\"");
+            const auto& [value, tfLine] = p.tf[0];
+            if (value != "True" && value != "False") {
+                out_.Error(file_, tfLine, "tf: must read True or False, not \"" + value + "\"");
                 return;
             }
-            p.q.answers = {p.tf[0], "", "T/F", ""};
+            p.q.answers = {value, "", "T/F", ""};
+            p.q.answerLines = {tfLine, tfLine, tfLine, tfLine};
         } else {
             if (p.right.size() != 1 || p.wrong.size() != 3) {
                 out_.Error(file_, line, "the question has " + std::to_string(p.right.size()) + " a: and " +
@@ -139,7 +141,8 @@ private:
                                             " w: lines; it needs one a: and three w: lines, or one tf: line");
                 return;
             }
-            p.q.answers = {p.right[0], p.wrong[0], p.wrong[1], p.wrong[2]};
+            p.q.answers = {p.right[0].first, p.wrong[0].first, p.wrong[1].first, p.wrong[2].first};
+            p.q.answerLines = {p.right[0].second, p.wrong[0].second, p.wrong[1].second, p.wrong[2].second};
         }
         if (source_.categories.empty()) {
             out_.Error(file_, line, "a question before the first category: line");
@@ -248,7 +251,8 @@ std::optional<std::string> PackGameSet(const GameSetSource& source, const std::s
             StoreField(record, q.question, kQuestionWidth, "the question", file, q.line, out);
             static const char* const kWhat[] = {"the right answer", "wrong answer 1", "wrong answer 2",
                                                 "wrong answer 3"};
-            for (int k = 0; k < 4; ++k) StoreField(record, q.answers[k], kAnswerWidth, kWhat[k], file, q.line, out);
+            for (int k = 0; k < 4; ++k)
+                StoreField(record, q.answers[k], kAnswerWidth, kWhat[k], file, q.answerLines[k] ? q.answerLines[k] : q.line, out);
             records += record;
             if (recordLines) recordLines->push_back(q.line);
         }

@@ -31,6 +31,7 @@ struct SourceQuestion {
     int line = 0;                       // line of its q:
     std::string question;               // UTF-8
     std::array<std::string, 4> answers; // [0] the right one; a true-or-false question holds {True|False, "", "T/F", ""}
+    std::array<int, 4> answerLines{};   // lines of the a: and w: (or tf:) lines
 };
 
 struct SourceCategory {
