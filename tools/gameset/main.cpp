@@ -297,9 +297,9 @@ int Check(const std::vector<std::string>& args) {
                                std::to_string(summary->questions ? 100 * summary->trueFalse / summary->questions : 0) +
                                "%):";
             for (const auto& [name, count] : summary->categories) line += " " + name + " " + std::to_string(count) + ";";
-            std::printf("%s %d errors, %d warnings\n", line.c_str(), e, w);
+            std::printf("%s errors: %d, warnings: %d\n", line.c_str(), e, w);
         } else {
-            std::printf("%s: %d errors, %d warnings\n", Display(path).c_str(), e, w);
+            std::printf("%s: errors: %d, warnings: %d\n", Display(path).c_str(), e, w);
         }
     }
     return errors > 0 || (strict && warnings > 0) ? 1 : 0;
