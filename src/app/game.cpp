@@ -53,7 +53,14 @@ void Game::LoadMainWindow() {
 }
 
 void Game::ConnectMenus() {
-    auto on = [this](QAction* action, auto handler) { QObject::connect(action, &QAction::triggered, window.get(), handler); };
+    // Each command sets its own check marks, so the mark Qt toggles on a click
+    // is put back before the command runs.
+    auto on = [this](QAction* action, auto handler) {
+        QObject::connect(action, &QAction::triggered, window.get(), [action, handler] {
+            if (action->isCheckable()) action->setChecked(!action->isChecked());
+            handler();
+        });
+    };
     for (int i = 0; i < 2; ++i) on(menus.mnuLoadSave[i], [this, i] { saves.LoadSaveCommand(i); });
     on(menus.mnuQuit, [this] { window->close(); });
     for (int i = 0; i < 3; ++i) on(menus.mnuBet[i], [this, i] { spin.BetAmount(i); });
@@ -82,6 +89,10 @@ QImage& Game::Client() { return window->view->image; }
 
 void Game::ShowClient() {
     if (window) window->view->update();
+}
+
+void Game::FlushClient() {
+    if (window) window->view->repaint();
 }
 
 void Game::RepaintWindow() {

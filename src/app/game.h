@@ -70,8 +70,10 @@ public:
 
     // The main window's client image, which every drawing goes into.
     QImage& Client();
-    // Shows what was drawn into the client image.
+    // Shows what was drawn into the client image at the next repaint.
     void ShowClient();
+    // Puts what was drawn on the screen now, without processing any event.
+    void FlushClient();
     // Repaints the whole window: background (cabinet and grey), then the board.
     void RepaintWindow();
     bool Minimized() const;

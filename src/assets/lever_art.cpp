@@ -15,8 +15,11 @@ constexpr int kLeverWidth = 101;
 constexpr int kLeverHeight = 226;
 constexpr qreal kShaftX = 72;       // the rod's centre line
 constexpr qreal kShaftRadius = 4;
-constexpr qreal kBendTop = 150;     // where the rod starts bending toward the mount
-const QPointF kHub{16, 190};        // the pivot on the mount
+// The pull and spring-back animation copies the top 90 rows of the lever as
+// far down as row 210, so everything above row 211 is the plain rod: the bend
+// and the mount sit in the lowest rows, where those copies never reach.
+constexpr qreal kBendTop = 211;     // where the rod starts bending toward the mount
+const QPointF kHub{14, 218};        // the pivot on the mount
 const QPointF kKnob{72, 19};
 constexpr qreal kKnobRadius = 17;
 
@@ -91,8 +94,8 @@ void PaintKnob(QPainter& painter) {
 }
 
 void PaintMount(QPainter& painter) {
-  const QRectF plate(-8, kHub.y() - 34, 34, 68);
-  PaintSoftShadow(painter, plate.adjusted(4, 4, 10, 10), 80);
+  const QRectF plate(-8, kHub.y() - 7, 30, 15);
+  PaintSoftShadow(painter, plate.adjusted(2, 2, 4, 4), 80);
   QLinearGradient body(plate.topLeft(), plate.topRight());
   body.setColorAt(0.0, QColor(70, 8, 22));
   body.setColorAt(0.5, QColor(150, 28, 48));
@@ -108,9 +111,9 @@ void PaintHub(QPainter& painter) {
   hub.setColorAt(1.0, QColor(70, 72, 82));
   painter.setPen(QPen(QColor(30, 30, 36), 1));
   painter.setBrush(hub);
-  painter.drawEllipse(kHub, 11, 11);
+  painter.drawEllipse(kHub, 6, 6);
   painter.setBrush(QColor(60, 62, 70));
-  painter.drawEllipse(kHub, 3, 3);
+  painter.drawEllipse(kHub, 2, 2);
 }
 
 }  // namespace

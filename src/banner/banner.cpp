@@ -1,14 +1,132 @@
 #include "banner/banner.h"
 
+#include <QFile>
+#include <QSaveFile>
+
 #include "app/game.h"
+#include "app/reelwit_window.h"
+#include "banner/core/banner_scroll.h"
+#include "platform/core/dialogs.h"
+#include "platform/core/number_text.h"
+#include "platform/core/win1252.h"
+#include "platform/fonts.h"
+#include "platform/game_text.h"
+#include "platform/surface.h"
 
 namespace reelwit {
+namespace {
 
-void Banner::Tick() {}
-void Banner::RenderBanner(const std::string&) {}
-void Banner::BlankBanner() {}
-void Banner::BannerCommand(int) {}
-void Banner::LoadBannerText() {}
-void Banner::BannerTextCommand() {}
+// The plain patch of the machine body that clears the banner image and window.
+constexpr int kTileX = 250;
+constexpr int kTileY = 430;
+constexpr int kTileWidth = 10;
+constexpr int kBannerHeight = 20;
+// Where the banner window sits in the client area.
+constexpr int kWindowX = 32;
+constexpr int kWindowY = 221;
+constexpr int kRunningInterval = 80;  // ms between ticks once the text is drawn
+// Only this many characters of a huge banner file are drawn, so the banner
+// image stays a few megabytes however big the file is.
+constexpr qsizetype kMostCharactersDrawn = 16384;
+
+void CopyTile(QImage& dst, int x, int y, const QImage& client) {
+    BlockCopy(dst, x, y, kTileWidth, kBannerHeight, client, kTileX, kTileY);
+}
+
+std::string BannerFileName(const GameState& s) { return s.gameSetName + ".BAN"; }
+
+// Writes the whole file or leaves the old one as it was. Unbuffered, so that a
+// short write (a full disk) is seen here; a buffered flush at commit would let
+// it pass and replace the old file with a cut-off one.
+bool WriteWholeFile(const std::filesystem::path& path, const std::string& bytes) {
+    QSaveFile file(QFile::decodeName(path.c_str()));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
+    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+}  // namespace
+
+void Banner::RenderBanner(const std::string& text) {
+    QImage& client = game_.Client();
+    QString line = FromGameText(OneLineBannerText(text));
+    if (line.size() > kMostCharactersDrawn) line.truncate(kMostCharactersDrawn);
+    const QFont font = GameFont(9.75, true);
+    const int width = TextWidth(font, line) + TextWidth(font, QString(25, QLatin1Char(' ')));
+    game_.state.bannerRendered = 1;
+
+    QImage& image = game_.graphics.banner;
+    image = QImage(std::max(width, 1), kBannerHeight, QImage::Format_RGB32);
+    if (image.isNull()) return;  // no memory for it: the ticks then show nothing
+    for (int x = 0; x <= image.width(); x += kTileWidth) CopyTile(image, x, 0, client);
+    DrawTextAt(image, 13, 3, line, font, QColor(0, 0, 0));
+    DrawTextAt(image, 12, 2, line, font, QColor(255, 255, 0));
+}
+
+void Banner::Tick() {
+    if (game_.state.bannerRendered == 0) {
+        RenderBanner(game_.state.bannerText);
+        game_.window->timer1->setInterval(kRunningInterval);
+    }
+    const QImage& image = game_.graphics.banner;
+    const long long width = image.isNull() ? 0 : image.width();
+    offset_ = AdvanceBannerOffset(offset_, width);
+    QImage& client = game_.Client();
+    for (const BannerPiece& p : BannerPieces(offset_, width))
+        BlockCopy(client, kWindowX + static_cast<int>(p.windowX), kWindowY, static_cast<int>(p.width), kBannerHeight,
+                  image, static_cast<int>(p.sourceX), 0);
+    game_.ShowClient();
+}
+
+void Banner::BlankBanner() {
+    game_.window->timer1->stop();
+    QImage& client = game_.Client();
+    for (int i = 0; i <= 30; ++i) CopyTile(client, 30 + kTileWidth * i, kWindowY, client);
+    game_.ShowClient();
+}
+
+void Banner::BannerCommand(int index) {
+    Menus& m = game_.menus;
+    if (index == 1) {
+        m.mnuBanner[0]->setChecked(false);
+        BlankBanner();
+    } else {
+        m.mnuBanner[1]->setChecked(false);
+        // Keeps its interval: 1500 ms until the first tick has drawn the text.
+        game_.window->timer1->start();
+    }
+    m.mnuBanner[static_cast<std::size_t>(index)]->setChecked(true);
+}
+
+void Banner::LoadBannerText() {
+    GameState& s = game_.state;
+    if (const auto path = game_.folder.Find(BannerFileName(s))) {
+        if (auto bytes = ReadWholeFile(*path)) {
+            s.bannerText = std::move(*bytes);
+            return;
+        }
+    }
+    // No banner file, or one that cannot be read: greet the player.
+    s.bannerText = "Welcome to " + Trimmed(s.currentHeader.Title()) + "!";
+}
+
+void Banner::BannerTextCommand() {
+    GameState& s = game_.state;
+    const std::string confirmed = game_.dialogs().EditBannerText(Win1252ToUtf8(s.bannerText));
+    if (game_.Ending()) return;
+    s.enteredBannerText = Utf8ToWin1252(Trimmed(confirmed) + std::string(20, ' '));
+    s.bannerText = s.enteredBannerText;
+    s.bannerRendered = 0;
+    // Without an open game-set there is no file the text would belong to.
+    if (s.gameSetName.empty()) return;
+    const std::filesystem::path path = game_.PathOf(BannerFileName(s));
+    if (!WriteWholeFile(path, s.bannerText))
+        game_.dialogs().Problem("The banner file " + path.filename().string() +
+                                    " could not be written. The new banner text is used for this session only.",
+                                "Banner Text Not Saved");
+}
 
 }  // namespace reelwit

@@ -1,7 +1,79 @@
 #include "banner/custom_banner_dialog.h"
 
-namespace reelwit {
+#include <QCloseEvent>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
 
-std::string RunCustomBannerDialog(QWidget*, const std::string& current) { return current; }
+#include "platform/fonts.h"
+
+namespace reelwit {
+namespace {
+
+// The "Change the Banner Text" dialog. OK is its only way out: Escape and the
+// window's close button do nothing.
+class CustomBanner final : public QDialog {
+public:
+    CustomBanner(QWidget* parent, const QString& text)
+        : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+        setObjectName(QStringLiteral("CustomBanner"));
+        setWindowTitle(QStringLiteral("Change the Banner Text"));
+        setFont(DialogFont(8.25, true));
+        setFixedSize(491, 150);  // 7365 x 2250 twips
+        setModal(true);
+
+        text1_ = new QPlainTextEdit(this);
+        text1_->setObjectName(QStringLiteral("Text1"));
+        text1_->setGeometry(16, 8, 457, 97);
+        text1_->setFont(DialogFont(12));
+        text1_->setPlainText(text);
+
+        auto* command1 = new QPushButton(QStringLiteral("&OK"), this);
+        command1->setObjectName(QStringLiteral("Command1"));
+        command1->setGeometry(96, 112, 297, 33);
+        command1->setFont(DialogFont(12, true));
+        command1->setDefault(true);
+        connect(command1, &QPushButton::clicked, this, &QDialog::accept);
+
+        text1_->setFocus();
+    }
+
+    QString Text() const { return text1_->toPlainText(); }
+
+    void reject() override {}
+
+protected:
+    void closeEvent(QCloseEvent* event) override { event->ignore(); }
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Escape) {
+            event->accept();
+            return;
+        }
+        QDialog::keyPressEvent(event);
+    }
+
+private:
+    QPlainTextEdit* text1_ = nullptr;
+};
+
+void CentreOnScreen(QWidget& dialog) {
+    const QScreen* screen = dialog.screen() ? dialog.screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->geometry();
+    dialog.move(area.x() + (area.width() - dialog.width()) / 2, area.y() + (area.height() - dialog.height()) / 2);
+}
+
+}  // namespace
+
+std::string RunCustomBannerDialog(QWidget* parent, const std::string& current) {
+    CustomBanner dialog(parent, QString::fromStdString(current));
+    CentreOnScreen(dialog);
+    // Only OK ends the dialog; if the program is ending instead, the text stays as it was.
+    if (dialog.exec() != QDialog::Accepted) return current;
+    return dialog.Text().toStdString();
+}
 
 }  // namespace reelwit

@@ -1,18 +1,238 @@
 #include "board/board.h"
 
+#include <QLocale>
+#include <QPainter>
+
 #include "app/game.h"
+#include "board/core/led_cells.h"
+#include "platform/core/number_text.h"
+#include "platform/core/picture_format.h"
+#include "platform/fonts.h"
+#include "platform/surface.h"
+#include "slot/core/strips.h"
 
 namespace reelwit {
+namespace {
 
-void Board::RedrawBoard() {}
-void Board::DrawShadowText(int, int, int, const QString&, const QFont&) {}
-void Board::DrawPayoffPictures() {}
-void Board::DrawCategoryIcons() {}
-void Board::DrawSmallSymbol(int, int, int) {}
-void Board::DrawLedNumbers() {}
-void Board::DrawPayoffDigits(int, int, float) {}
-void Board::DrawPayLine() {}
-void Board::DrawSpinCounter() {}
-void Board::DigitColors(int) {}
+constexpr int kPenWidth = 3;
+constexpr int kGrey = 8, kBlack = 0, kLightRed = 12, kWhite = 15;
+
+// Caption colour that goes with each digit sheet of the Digit Colors menu.
+constexpr int kLabelColors[7] = {12, 9, 12, 15, 10, 9, 12};
+
+// Pay table rows: pictures and amounts.
+constexpr int PayRowX0(int row) { return 36 + 156 * (row / 4); }
+constexpr int SlotOnlyRowY(int row) { return 285 + 32 * (row % 4); }
+constexpr int TriviaRowY(int row) { return 301 + 32 * ((row - 1) % 3); }
+
+// LED fields: first cell and number of integer cells.
+constexpr int kCreditsX = 89, kCreditsCells = 5, kCreditsY = 52;
+constexpr int kWagerX = 265, kWagerCells = 2, kWagerY = 52;
+constexpr int kPoolX = 450, kPoolCells = 4, kPoolY = 211;
+constexpr int kPayLeftX = 125, kPayLeftCells = 4;
+constexpr int kPayRightX = 281, kPayRightCells = 3;
+
+bool CellInside(const QImage& sheet, int x, int y, int size) {
+    return x + size <= sheet.width() && y + size <= sheet.height();
+}
+
+}  // namespace
+
+const Board::Fonts& Board::BoardFonts() {
+    if (!fonts_) fonts_ = Fonts{GameFont(9.75), GameFont(18), GameFont(24), GameFont(24, true, true)};
+    return *fonts_;
+}
+
+void Board::RedrawBoard() {
+    PaintBoard();
+    game_.ShowClient();
+}
+
+void Board::PaintBoard() {
+    QImage& client = game_.Client();
+    const GameState& s = game_.state;
+    const Graphics& g = game_.graphics;
+    const Fonts& fonts = BoardFonts();
+
+    // 1. The wheels at their resting positions.
+    const bool trivia = game_.menus.mnuMode[1]->isChecked();
+    for (int w = kFirstWheel; w <= kLastWheel; ++w) {
+        const QImage& strip = w == kLastWheel && trivia ? g.thirdWheel : g.slotWheel;
+        const WheelFrame& rest = s.Frame(w, kRestFrame);
+        BlockCopy(client, rest.x, rest.y, kStripPictureWidth, kWheelWindowHeight, strip, 0, rest.offset);
+    }
+    // 2. and 3.
+    PaintPayLine();
+    PaintPayoffPictures();
+    // 4. The bet unit over the dome.
+    DrawCentredShadowText(300, 13, s.betUnitColor, QString::fromStdString(s.betUnitLabel), fonts.betLabel);
+    // 5. to 7. The captions.
+    DrawShadowText(33, 52, s.labelColor, QStringLiteral("Credits:"), fonts.small);
+    DrawShadowText(212, 52, s.labelColor, QStringLiteral("Wager:"), fonts.small);
+    DrawShadowText(50, 242, s.labelColor, QStringLiteral("Payoffs:"), fonts.large);
+    DrawShadowText(442, 145, s.labelColor, QStringLiteral("Bonus"), fonts.largeItalic);
+    DrawShadowText(453, 175, s.labelColor, QStringLiteral("Pool"), fonts.largeItalic);
+    // 8. and 9.
+    PaintCategoryIcons();
+    PaintLedNumbers();
+    // 10. The lever at rest.
+    const QImage& lever = g.handle[0];
+    BlockCopy(client, 345, 128, lever.width(), lever.height(), lever, 0, 0);
+    // 11.
+    PaintSpinCounter();
+}
+
+void Board::DrawShadowText(int x, int y, int color, const QString& text, const QFont& font) {
+    QImage& client = game_.Client();
+    DrawTextAt(client, x + 4, y + 4, text, font, PaletteColor(kGrey));
+    DrawTextAt(client, x + 2, y + 2, text, font, PaletteColor(kBlack));
+    DrawTextAt(client, x + 1, y + 1, text, font, PaletteColor(color));
+}
+
+void Board::DrawCentredShadowText(int centreX, int y, int color, const QString& text, const QFont& font) {
+    const int half = static_cast<int>(RoundHalfEven(TextWidth(font, text) / 2.0, -32768, 32767));
+    DrawShadowText(centreX - half, y, color, text, font);
+}
+
+void Board::DrawPayLine() {
+    PaintPayLine();
+    game_.ShowClient();
+}
+
+void Board::PaintPayLine() {
+    // A 3-pixel pen along one row: rows 148 to 150, ending square at both ends.
+    const GameState& s = game_.state;
+    const int x1 = s.wheelLeft - 18, x2 = s.wheelLeft + 275, y = s.wheelTop + 66;
+    QPainter p(&game_.Client());
+    p.fillRect(QRect(x1, y - kPenWidth / 2, x2 - x1 + 1, kPenWidth), PaletteColor(kLightRed));
+}
+
+void Board::DrawPayoffPictures() {
+    PaintPayoffPictures();
+    game_.ShowClient();
+}
+
+void Board::PaintPayoffPictures() {
+    if (game_.menus.SlotOnly()) {
+        for (int r = 0; r <= 7; ++r) {
+            const int x0 = PayRowX0(r), y = SlotOnlyRowY(r);
+            DrawSmallSymbol(r == 7 ? 0 : r, x0, y);
+            DrawSmallSymbol(r, x0 + 28, y);
+            DrawSmallSymbol(r, x0 + 56, y);
+        }
+    } else {
+        for (int r = 1; r <= 6; ++r)
+            for (int i = 0; i < 3; ++i) DrawSmallSymbol(r, PayRowX0(r) + 28 * i, TriviaRowY(r));
+    }
+}
+
+void Board::DrawSmallSymbol(int symbol, int x, int y) {
+    QImage& client = game_.Client();
+    const Graphics& g = game_.graphics;
+    const bool useSmall = !Trimmed(game_.state.smallSymbolSheetPath).empty() && !g.picture3.isNull();
+    const int cell = useSmall ? kSmallSymbolCell : kSymbolCell;
+    const QImage& sheet = useSmall ? g.picture3 : g.picture2;
+    const CellOrigin at = SymbolCellOrigin(symbol, cell);
+    const bool whole = CellInside(sheet, at.x, at.y, cell);
+    if (!whole) {
+        // A sheet too small for this cell: what it has of the cell, on white.
+        QImage part(cell, cell, QImage::Format_RGB32);
+        part.fill(Qt::white);
+        BlockCopy(part, 0, 0, cell, cell, sheet, at.x, at.y);
+        if (useSmall)
+            BlockCopy(client, x, y, cell, cell, part, 0, 0);
+        else
+            StretchCopy(client, x, y, kSmallSymbolCell, kSmallSymbolCell, part, 0, 0, cell, cell);
+        return;
+    }
+    if (useSmall)
+        BlockCopy(client, x, y, cell, cell, sheet, at.x, at.y);
+    else
+        StretchCopy(client, x, y, kSmallSymbolCell, kSmallSymbolCell, sheet, at.x, at.y, cell, cell);
+}
+
+void Board::DrawCategoryIcons() {
+    PaintCategoryIcons();
+    game_.ShowClient();
+}
+
+void Board::PaintCategoryIcons() {
+    QImage& client = game_.Client();
+    for (int i = 1; i <= 6; ++i) {
+        const int x = 464 + 40 * (i / 4), y = 240 + 40 * ((i - 1) % 3);
+        // The grey diagonals wipe what an earlier red cross drew outside the icon.
+        DrawLine(client, x, y, x + 32, y + 32, PaletteColor(kGrey), kPenWidth);
+        DrawLine(client, x + 32, y, x, y + 32, PaletteColor(kGrey), kPenWidth);
+        DrawSmallSymbol(i, x, y);
+        if (game_.state.collected[static_cast<std::size_t>(i)] == 1) {
+            DrawLine(client, x, y, x + 32, y + 32, PaletteColor(kLightRed), kPenWidth);
+            DrawLine(client, x + 32, y, x, y + 32, PaletteColor(kLightRed), kPenWidth);
+        }
+    }
+}
+
+void Board::DrawSpinCounter() {
+    PaintSpinCounter();
+    game_.ShowClient();
+}
+
+void Board::PaintSpinCounter() {
+    QString separator = QLocale::system().groupSeparator();
+    if (separator.isEmpty()) separator = QStringLiteral(",");
+    const QString count = QString::fromStdString(FormatGrouped(game_.state.spinCount, ','))
+                              .replace(QLatin1Char(','), separator);
+    DrawCentredShadowText(400, 2, kWhite, QStringLiteral("Spins: ") + count, BoardFonts().small);
+}
+
+void Board::PaintLed(const std::vector<LedCell>& cells, int y) {
+    QImage& client = game_.Client();
+    const QImage& digits = game_.graphics.digits;
+    for (const LedCell& cell : cells) BlockCopy(client, cell.x, y, cell.width, kLedHeight, digits, cell.sourceX, 0);
+}
+
+void Board::DrawLedNumbers() {
+    PaintLedNumbers();
+    game_.ShowClient();
+}
+
+void Board::PaintLedNumbers() {
+    const GameState& s = game_.state;
+    PaintLed(MoneyFieldCells(s.credits, kCreditsX, kCreditsCells), kCreditsY);
+    PaintLed(MoneyFieldCells(s.spinWager, kWagerX, kWagerCells), kWagerY);
+    PaintLed(MoneyFieldCells(s.bonusPool, kPoolX, kPoolCells), kPoolY);
+    if (game_.menus.SlotOnly())
+        PaintPayoffDigits(0, 7, s.spinWager);
+    else
+        PaintPayoffDigits(1, 6, s.spinWager);
+}
+
+void Board::DrawPayoffDigits(int first, int last, float wager) {
+    PaintPayoffDigits(first, last, wager);
+    game_.ShowClient();
+}
+
+void Board::PaintPayoffDigits(int first, int last, float wager) {
+    const bool slotOnly = game_.menus.SlotOnly();
+    for (int r = first; r <= last; ++r) {
+        // Only the rows of the current mode's table have a place on the board.
+        if (r < 0 || r > 7 || (!slotOnly && (r == 0 || r == 7))) continue;
+        const int y = (slotOnly ? SlotOnlyRowY(r) : TriviaRowY(r)) + 5;
+        const int amount = PayoffAmount(wager, game_.state.payTable[static_cast<std::size_t>(r)]);
+        if (r < 4)
+            PaintLed(PayoffFieldCells(amount, kPayLeftX, kPayLeftCells), y);
+        else
+            PaintLed(PayoffFieldCells(amount, kPayRightX, kPayRightCells), y);
+    }
+}
+
+void Board::DigitColors(int index) {
+    if (index < 0 || index > 6) return;
+    Graphics& g = game_.graphics;
+    g.digits = g.digitSheets[static_cast<std::size_t>(index)];
+    CheckOnly(game_.menus.mnuDigits, index);
+    game_.state.labelColor = static_cast<std::int16_t>(kLabelColors[index]);
+    // Drawn over the board as it is: every caption and LED cell in its new colour.
+    RedrawBoard();
+}
 
 }  // namespace reelwit

@@ -1,10 +1,61 @@
 #include "slot/reel_setup.h"
 
+#include <QImage>
+
 #include "app/game.h"
+#include "platform/core/number_text.h"
+#include "platform/surface.h"
+#include "slot/core/strips.h"
 
 namespace reelwit {
+namespace {
 
-void ReelSetup::BuildSlotOnlyReels() {}
-void ReelSetup::BuildTriviaReels() {}
+// A sheet as 32-bit pixels, so that copies out of it are plain row copies. A
+// file that cannot be read gives a null picture, which copies nothing.
+QImage LoadSheet(const std::string& path) {
+    QImage sheet(QString::fromStdString(path));
+    if (sheet.isNull()) return {};
+    return sheet.convertToFormat(QImage::Format_RGB32);
+}
+
+// Renders the strip once into its tall picture. Copies are clipped to the
+// sheet: where a sheet is too small for a cell, the picture stays white there.
+void RenderStrip(QImage& picture, const StripSymbols& strip, const QImage& sheet) {
+    picture = QImage(kStripPictureWidth, kStripPictureHeight, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    for (const StripBlock& block : StripPictureLayout()) {
+        const CellOrigin cell = SymbolCellOrigin(strip[static_cast<std::size_t>(block.stripIndex)], kSymbolCell);
+        BlockCopy(picture, 0, block.pictureRow, kSymbolCell, block.rows, sheet, cell.x, cell.y + block.cellRow);
+    }
+}
+
+}  // namespace
+
+void ReelSetup::LoadSymbolSheets() {
+    GameState& s = game_.state;
+    Graphics& g = game_.graphics;
+    g.picture2 = LoadSheet(s.symbolSheetPath);
+    // Without a small sheet the old one stays; the board then shrinks the big cells.
+    const std::string small = Trimmed(s.smallSymbolSheetPath);
+    if (!small.empty()) g.picture3 = LoadSheet(small);
+}
+
+void ReelSetup::BuildSlotOnlyReels() {
+    GameState& s = game_.state;
+    s.stripA = StripFromDefinition(JoinStripDefinition(kSlotOnlyStripA));
+    s.payTable = kSlotOnlyPayTable;
+    LoadSymbolSheets();
+    RenderStrip(game_.graphics.slotWheel, s.stripA, game_.graphics.picture2);
+}
+
+void ReelSetup::BuildTriviaReels() {
+    GameState& s = game_.state;
+    s.stripA = StripFromDefinition(JoinStripDefinition(kTriviaStripA));
+    s.stripB = StripFromDefinition(JoinStripDefinition(kTriviaStripB));
+    s.payTable = kTriviaPayTable;
+    LoadSymbolSheets();
+    RenderStrip(game_.graphics.slotWheel, s.stripA, game_.graphics.picture2);
+    RenderStrip(game_.graphics.thirdWheel, s.stripB, game_.graphics.picture2);
+}
 
 }  // namespace reelwit

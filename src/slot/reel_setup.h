@@ -18,6 +18,8 @@ public:
     void BuildTriviaReels();
 
 private:
+    // Loads the symbol sheet, and the small sheet when the game-set has one.
+    void LoadSymbolSheets();
     Game& game_;
 };
 

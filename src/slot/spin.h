@@ -25,14 +25,19 @@ public:
     void AnimateSpin();
     void EvaluateSpin();
     void PlayCelebration();
+    // Pays the bonus pool with its celebration when all six symbols are collected.
+    bool PayBonusIfComplete();
     void Borrow(int index);
     void AutoSpinCommand();
 
 private:
+    // One spin request; true when Auto Spin asks for the next one.
     bool RunOneSpin();
-    void WaitUntilAfter(std::uint32_t& t, bool pump);
-    void DrawWheels(int frame);
+    // Waits, without handling events, until the clock is past t + delay; t becomes now.
+    void WaitUntilAfter(std::uint32_t& t, std::uint32_t delay);
+    void ShowFrame(int frame);
     void ShowLight(int picture);
+    void ShowPayment(float wager);
     Game& game_;
 };
 

@@ -1,15 +1,150 @@
 #include "trivia/trivia.h"
 
 #include "app/game.h"
+#include "app/reelwit_window.h"
+#include "platform/core/dialogs.h"
+#include "platform/core/number_text.h"
+#include "platform/core/picture_format.h"
+#include "platform/core/random_source.h"
+#include "platform/game_text.h"
+#include "trivia/core/question_choice.h"
+#include "trivia/question_panel.h"
 
 namespace reelwit {
+namespace {
 
-void Trivia::AskQuestion(int) {}
-void Trivia::AnswerClicked(int) {}
-void Trivia::OkClicked() {}
-bool Trivia::KeyDown(int) { return false; }
-void Trivia::GameMode(int) {}
-void Trivia::Difficulty(int) {}
-void Trivia::OptionsMenuOpened() {}
+QString Amount(float amount) { return QString::fromStdString(FormatGrouped(amount)); }
+
+}  // namespace
+
+void Trivia::AskQuestion(int category) {
+    GameState& s = game_.state;
+    game_.random().Randomize();
+    ShuffleAnswerOrder();
+    const int n = ChooseQuestion(s.questionOrder, s.categoryStart[static_cast<std::size_t>(category)],
+                                 s.categoryCount[static_cast<std::size_t>(category)], game_.random());
+    const auto record = n < 0 ? std::nullopt : ReadQuestionRecord(s.gameSetPath, n);
+    if (!record) {
+        SettleWithoutQuestion();
+        return;
+    }
+    s.currentQuestion = *record;
+    ShowPanel(category);
+}
+
+void Trivia::ShuffleAnswerOrder() { answerOrder_ = ShuffledAnswerOrder(game_.random()); }
+
+void Trivia::ShowPanel(int category) {
+    GameState& s = game_.state;
+    QuestionPanel& panel = *game_.window->frame1;
+    for (int j = 0; j < 4; ++j) {
+        panel.command1[static_cast<std::size_t>(j)]->setEnabled(true);
+        panel.command1[static_cast<std::size_t>(j)]->show();
+        panel.SetAnswerColor(j, 15);
+    }
+    panel.command2->hide();
+    panel.SetBackground(3);
+    panel.SetCaption(QStringLiteral("For ") + Amount(s.winMultiplier * s.lastWager) + QStringLiteral(" credits..."));
+    panel.labQuestion->setText(FromGameText(s.currentQuestion.QuestionText()));
+    if (s.currentQuestion.IsTrueFalse()) {
+        panel.command1[2]->hide();
+        panel.command1[3]->hide();
+        shownAnswers_ = {"True", "False", "", ""};
+    } else {
+        for (int k = 1; k <= 4; ++k)
+            shownAnswers_[static_cast<std::size_t>(answerOrder_[static_cast<std::size_t>(k - 1)] - '0')] =
+                s.currentQuestion.Answer(k);
+    }
+    for (int row = 0; row < 4; ++row)
+        panel.labAnswer[static_cast<std::size_t>(row)]->setText(FromGameText(shownAnswers_[static_cast<std::size_t>(row)]));
+    panel.labMessage->setText(FromGameText(Trimmed(s.currentHeader.CategoryName(category))));
+    panel.show();
+    panel.raise();
+}
+
+void Trivia::AnswerClicked(int index) {
+    GameState& s = game_.state;
+    QuestionPanel& panel = *game_.window->frame1;
+    for (QPushButton* button : panel.command1) button->setEnabled(false);
+    const bool right = IsRightAnswer(shownAnswers_[static_cast<std::size_t>(index)], s.currentQuestion.Answer(1));
+    const float amount = s.winMultiplier * s.lastWager;
+    panel.SetAnswerColor(index, 14);
+    if (right) {
+        panel.SetBackground(9);
+        panel.SetCaption(QStringLiteral("You won ") + Amount(amount) + QStringLiteral(" credits!"));
+        panel.command2->show();
+        panel.repaint();
+        game_.sounds.PlayWinSound(7);
+        PayRightAnswer();
+    } else {
+        if (game_.menus.Hard()) s.collected[static_cast<std::size_t>(s.winClass)] = 0;
+        panel.SetBackground(12);
+        panel.SetCaption(QStringLiteral("You didn't win ") + Amount(amount) + QStringLiteral(" credits!"));
+        panel.command2->show();
+        panel.repaint();
+        game_.sounds.PlayLossSound();
+        s.spinWager = 0;
+    }
+}
+
+void Trivia::PayRightAnswer() {
+    GameState& s = game_.state;
+    s.credits = s.credits + s.winMultiplier * s.spinWager;
+    s.spinWager = 0;
+    s.collected[static_cast<std::size_t>(s.winClass)] = 1;
+    bool all = true;
+    for (int k = 1; k <= 6; ++k) all = all && s.collected[static_cast<std::size_t>(k)] == 1;
+    if (!all) return;
+    // All six icons show their cross while the bonus is celebrated.
+    game_.board.DrawCategoryIcons();
+    game_.FlushClient();
+    game_.spin.PayBonusIfComplete();
+}
+
+void Trivia::SettleWithoutQuestion() {
+    // The player loses nothing when the question cannot be read: the win is
+    // settled as a right answer would settle it.
+    const std::string file = std::filesystem::path(game_.state.gameSetPath).filename().string();
+    game_.dialogs().Problem("The question could not be read from the game-set file " + file +
+                                ". Your win is paid as if you had answered it right.",
+                            "Question Not Available");
+    PayRightAnswer();
+    game_.spin.SetMenusEnabled(true);
+    game_.RepaintWindow();
+}
+
+void Trivia::OkClicked() {
+    game_.spin.SetMenusEnabled(true);
+    game_.window->frame1->hide();
+    game_.RepaintWindow();
+}
+
+bool Trivia::KeyDown(int keyCode) {
+    QuestionPanel& panel = *game_.window->frame1;
+    if (panel.isHidden()) return false;
+    if (keyCode >= '1' && keyCode <= '4') {
+        QPushButton* button = panel.command1[static_cast<std::size_t>(keyCode - '1')];
+        if (!button->isHidden() && button->isEnabled()) AnswerClicked(keyCode - '1');
+        return true;
+    }
+    if (keyCode == 13) {
+        if (!panel.command2->isHidden()) OkClicked();
+        return true;
+    }
+    return false;
+}
+
+void Trivia::GameMode(int index) {
+    CheckOnly(game_.menus.mnuMode, index);
+    if (index == 0)
+        game_.reels.BuildSlotOnlyReels();
+    else
+        game_.reels.BuildTriviaReels();
+    game_.RepaintWindow();
+}
+
+void Trivia::Difficulty(int index) { CheckOnly(game_.menus.mnuDiff, index); }
+
+void Trivia::OptionsMenuOpened() { game_.menus.mnuDiffMenu->menuAction()->setEnabled(!game_.menus.SlotOnly()); }
 
 }  // namespace reelwit

@@ -1,6 +1,7 @@
 #pragma once
 #include <QFont>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -28,9 +29,11 @@ public:
 private:
     void ShuffleAnswerOrder();
     void ShowPanel(int category);
-    void SettleWithoutQuestion(const std::string& why);
+    void SettleWithoutQuestion();
+    // Pays the win, collects its symbol and pays the bonus when that completes the six.
     void PayRightAnswer();
     std::string answerOrder_ = "0123";
+    std::array<std::string, 4> shownAnswers_;  // the text of each row, Windows-1252
     Game& game_;
 };
 

@@ -79,3 +79,31 @@ Game& GameFixture::Start() {
 }
 
 }  // namespace reelwit::testing
+
+namespace reelwit::testing {
+
+void ScriptStops(ScriptedRandom& random, int left, int middle, int right) {
+    // The wheels draw in frame order, left to right within a frame, while in
+    // their random phase: the left wheel in frames 0..36, the middle one in
+    // 0..48, the right one in 0..60. A wheel stops five symbols before its last draw.
+    int draw = 0;
+    const int lastDraw[3] = {108, 133, 146};
+    const int stops[3] = {left, middle, right};
+    for (int f = 0; f <= 60; ++f)
+        for (int w = 0; w < 3; ++w) {
+            if (f > 36 + 12 * w) continue;
+            int symbol = 0;
+            for (int k = 0; k < 3; ++k)
+                if (draw == lastDraw[k]) symbol = (stops[k] + 5) % 28;
+            random.PushBelow(symbol, 28);
+            ++draw;
+        }
+}
+
+void SetStrip(std::array<std::int16_t, 28>& strip, std::initializer_list<int> firstSymbols) {
+    strip.fill(6);
+    int i = 0;
+    for (int s : firstSymbols) strip[static_cast<std::size_t>(i++)] = static_cast<std::int16_t>(s);
+}
+
+}  // namespace reelwit::testing

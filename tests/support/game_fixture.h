@@ -109,3 +109,15 @@ private:
 };
 
 }  // namespace reelwit::testing
+
+namespace reelwit::testing {
+
+// Scripts the random draws of one spin so that the wheels stop on the given
+// strip indexes (left, middle, right).
+void ScriptStops(ScriptedRandom& random, int left, int middle, int right);
+
+// Strips where every index holds its own symbol pattern, for tests that pick
+// the pay line directly: sets the strips so that index i shows symbols[i].
+void SetStrip(std::array<std::int16_t, 28>& strip, std::initializer_list<int> firstSymbols);
+
+}  // namespace reelwit::testing

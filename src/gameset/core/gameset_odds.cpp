@@ -1,21 +1,18 @@
 #include "gameset/core/gameset_odds.h"
 
-#include <cstdint>
 #include <cstdio>
-#include <string_view>
+
+#include "slot/core/strips.h"
 
 namespace reelwit {
 namespace {
 
-std::array<std::int16_t, 28> Strip(std::string_view digits) {
-    std::array<std::int16_t, 28> strip{};
-    for (std::size_t k = 0; k < strip.size(); ++k) strip[k] = static_cast<std::int16_t>(digits[k] - '0');
-    return strip;
-}
-
-ModeOdds Count(std::string name, GameMode mode, std::string_view stripA, std::string_view stripThird,
-               std::array<int, 8> pay) {
-    ModeOdds odds{std::move(name), mode, CountAllStops(Strip(stripA), Strip(stripThird), mode), pay, 0};
+ModeOdds Count(std::string name, GameMode mode, const StripParts& stripA, const StripParts& stripThird,
+               const PayTable& payTable) {
+    const StripSymbols a = StripFromDefinition(JoinStripDefinition(stripA));
+    const StripSymbols third = StripFromDefinition(JoinStripDefinition(stripThird));
+    ModeOdds odds{std::move(name), mode, CountAllStops(a, third, mode), {}, 0};
+    for (int k = 0; k < kPayClasses; ++k) odds.pay[k] = payTable[k];
     for (long n : odds.counts) odds.stops += n;
     return odds;
 }
@@ -37,11 +34,10 @@ double ModeOdds::ReturnToPlayer() const {
 }
 
 std::vector<ModeOdds> ComputeOdds() {
-    // The wheels' strips and pay tables of the two game modes.
-    return {Count("Slot Only", GameMode::SlotOnly, "5260456514062356304162460563",
-                  "5260456514062356304162460563", {40, 15, 12, 10, 5, 3, 2, 1}),
-            Count("Slot and Trivia", GameMode::SlotAndTrivia, "0102030040506001020300405060",
-                  "3456123456123456123456123456", {0, 5, 5, 4, 4, 4, 4, 0})};
+    // "Slot Only" turns one strip on all three wheels; "Slot and Trivia" has
+    // its own third wheel.
+    return {Count("Slot Only", GameMode::SlotOnly, kSlotOnlyStripA, kSlotOnlyStripA, kSlotOnlyPayTable),
+            Count("Slot and Trivia", GameMode::SlotAndTrivia, kTriviaStripA, kTriviaStripB, kTriviaPayTable)};
 }
 
 std::string FormatOddsReport() {

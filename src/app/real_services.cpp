@@ -1,0 +1,23 @@
+#include "app/real_services.h"
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace reelwit {
+
+Services RealServices::For(const std::filesystem::path& folder) {
+    Services services;
+    services.clock = &clock;
+    services.random = &random;
+    services.sound = &sound;
+    services.pump = &pump;
+    services.dialogs = &dialogs;
+    services.folder = folder;
+    services.endProgram = [] {
+        std::fflush(nullptr);
+        _exit(0);
+    };
+    return services;
+}
+
+}  // namespace reelwit

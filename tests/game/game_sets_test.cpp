@@ -1,0 +1,96 @@
+// Finding the game-sets in the program folder and opening one.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/reelwit_window.h"
+#include "support/game_fixture.h"
+
+namespace reelwit::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(GameSets, EqualTitlesGiveTwoEntriesThatOpenTheFirstPath) {
+    GameFixture fixture(std::vector<GameSetSpec>{{.fileName = "BBBBBBB.RWQ", .title = "Same"},
+                                                 {.fileName = "AAAAAAA.RWQ", .title = "Same"}});
+    Game& game = fixture.Start();
+    ASSERT_EQ(game.menus.mnuGames.size(), 2u);
+    EXPECT_EQ(game.menus.mnuGames[1]->text(), "Same");
+    game.menus.mnuGames[1]->trigger();
+    EXPECT_EQ(game.state.gameSetName, "AAAAAAA");
+}
+
+TEST(GameSets, ALongTitleAndAnAmpersandShowAsWritten) {
+    const std::string title = "Arts & Letters of the Twentieth Century";  // 39 characters
+    GameFixture fixture(std::vector<GameSetSpec>{{.fileName = "ARTSLET.RWQ", .title = title},
+                                                 {.fileName = "FULLTTL.RWQ", .title = std::string(40, 'Z')}});
+    Game& game = fixture.Start();
+    EXPECT_EQ(game.window->windowTitle().toStdString(), "Reelwit: " + title);
+    EXPECT_EQ(game.menus.mnuGames[0]->text().toStdString(), "Arts && Letters of the Twentieth Century");
+    game.menus.mnuGames[1]->trigger();
+    EXPECT_EQ(game.window->windowTitle().toStdString(), "Reelwit: " + std::string(40, 'Z'));
+    EXPECT_EQ(game.state.gameSetName, "FULLTTL");
+}
+
+TEST(GameSets, UnplayableGameSetsAreLeftOutAndNamed) {
+    GameFixture fixture(std::vector<GameSetSpec>{
+        {.fileName = "GOODSET.RWQ", .title = "Good"},
+        {.fileName = "NOSHEET.RWQ", .title = "No Sheet", .symbolSheet = false},
+        {.fileName = "EMPTYCT.RWQ", .title = "Empty", .counts = {1, 0, 1, 1, 1, 1}},
+        {.fileName = "CUTFILE.RWQ", .title = "Cut"},
+        {.fileName = "TINYHDR.RWQ", .title = "Tiny"},
+        {.fileName = "SMALLBM.RWQ", .title = "Small"}});
+    fs::resize_file(fixture.folder() / "CUTFILE.RWQ", 288 + 193 * 17);
+    fs::resize_file(fixture.folder() / "TINYHDR.RWQ", 100);
+    QImage(100, 100, QImage::Format_RGB32).save(QString::fromStdString((fixture.folder() / "SMALLBM.BMP").string()), "BMP");
+    Game& game = fixture.Start();
+    ASSERT_EQ(game.menus.mnuGames.size(), 1u);
+    EXPECT_EQ(game.menus.mnuGames[0]->text(), "Good");
+    EXPECT_EQ(game.gameSets.Problems().size(), 5u);
+    game.gameSets.ReportProblems();
+    ASSERT_EQ(fixture.dialogs.problems.size(), 1u);
+    const std::string& text = fixture.dialogs.problems[0].text;
+    for (const char* name : {"NOSHEET.RWQ", "EMPTYCT.RWQ", "CUTFILE.RWQ", "TINYHDR.RWQ", "SMALLBM.BMP"})
+        EXPECT_NE(text.find(name), std::string::npos) << name;
+}
+
+TEST(GameSets, CompanionFilesAreFoundWhateverTheirCase) {
+    GameFixture fixture(std::vector<GameSetSpec>{{.fileName = "MixCase.rwq", .title = "Mixed", .smallSheet = true}});
+    fs::rename(fixture.folder() / "MixCase.BMP", fixture.folder() / "mixcase.bmp");
+    fs::rename(fixture.folder() / "MixCaseB.BMP", fixture.folder() / "MIXCASEb.Bmp");
+    std::ofstream(fixture.folder() / "mixcasec.wav") << "x";
+    Game& game = fixture.Start();
+    ASSERT_EQ(game.menus.mnuGames[0]->text(), "Mixed");
+    EXPECT_EQ(fs::path(game.state.smallSymbolSheetPath).filename(), "MIXCASEb.Bmp");
+    EXPECT_EQ(game.state.winSoundNames[3], "MixCaseC");
+    for (int k : {1, 2, 4, 5, 6}) EXPECT_EQ(game.state.winSoundNames[k], std::string("REELWIT") + char('A' + k - 1));
+    EXPECT_EQ(game.state.winSoundNames[7], "REELWITG");
+}
+
+TEST(GameSets, OpeningAGameSetMidPlayKeepsTheSpinCount) {
+    GameFixture fixture(std::vector<GameSetSpec>{{.fileName = "FIRSTST.RWQ", .title = "First"},
+                                                 {.fileName = "SECONDS.RWQ", .title = "Second", .smallSheet = false}});
+    Game& game = fixture.Start();
+    GameState& s = game.state;
+    s.spinCount = 42;
+    s.credits = 7;
+    s.bonusPool = 300;
+    s.collected[2] = 1;
+    s.questionOrder[0] = 1;
+    game.menus.mnuGames[1]->trigger();
+    EXPECT_EQ(s.gameSetName, "SECONDS");
+    EXPECT_EQ(s.spinCount, 42);
+    EXPECT_EQ(s.credits, 500);
+    EXPECT_EQ(s.bonusPool, 100);
+    EXPECT_EQ(s.collected[2], 0);
+    EXPECT_EQ(s.questionOrder, std::vector<std::int16_t>(19, 0));
+    EXPECT_EQ(s.categoryStart[3], 9);
+    EXPECT_TRUE(s.smallSymbolSheetPath.empty());
+    EXPECT_EQ(game.window->windowTitle(), "Reelwit: Second");
+    EXPECT_NE(s.aboutText.find("This one is Second."), std::string::npos);
+}
+
+}  // namespace
+}  // namespace reelwit::testing

@@ -1,0 +1,299 @@
+// Bets, the spin request, the animation's pacing and sounds, and settling a spin.
+#include <gtest/gtest.h>
+
+#include "app/reelwit_window.h"
+#include "platform/sound_device.h"
+#include "support/game_fixture.h"
+
+namespace reelwit::testing {
+namespace {
+
+class SpinTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game = &fixture.Start();
+        // Strips where stop index i shows a known symbol: index 0..6 show 0..6.
+        SetStrip(game->state.stripA, {0, 1, 2, 3, 4, 5, 6});
+        SetStrip(game->state.stripB, {1, 1, 2, 3, 4, 5, 6});
+    }
+    void SlotOnly() {
+        CheckOnly(game->menus.mnuMode, 0);
+        game->state.payTable = {40, 15, 12, 10, 5, 3, 2, 1};
+    }
+    void Bet(int times) {
+        for (int i = 0; i < times; ++i) game->spin.PlaceBet();
+    }
+    std::vector<std::string> Exclamations() const {
+        std::vector<std::string> texts;
+        for (const auto& m : fixture.dialogs.exclamations) texts.push_back(m.title + ": " + m.text);
+        return texts;
+    }
+    // Makes every following spin stop on the given indexes.
+    void StopOn(int l, int m, int r) { ScriptStops(fixture.random, l, m, r); }
+    // A losing spin, and the loss sound's draw after it.
+    void Lose() {
+        StopOn(6, 6, 2);
+        fixture.random.Push(0);
+    }
+
+    GameFixture fixture;
+    Game* game = nullptr;
+};
+
+TEST_F(SpinTest, WagerRulesRefuseWithTheirMessages) {
+    GameState& s = game->state;
+    // The first spin without a bet.
+    game->spin.RequestSpin();
+    ASSERT_EQ(Exclamations(), std::vector<std::string>{"No Wager Placed: Place a bet before spinning!"});
+    EXPECT_EQ(s.spinCount, 0);
+
+    // Short of credits: the credit rule comes before the maximum.
+    s.credits = 3;
+    game->spin.BetAmount(0);
+    game->spin.PlaceBet();
+    EXPECT_EQ(Exclamations().back(), "Wager Not Allowed: You cannot wager more credits than you have!");
+    game->spin.BetAmount(1);
+    game->spin.PlaceBet();
+    EXPECT_EQ(s.spinWager, 2);
+    EXPECT_EQ(s.credits, 1);
+
+    // At 49 a $2 bet passes the maximum.
+    s.credits = 500;
+    s.spinWager = 49;
+    game->spin.PlaceBet();
+    EXPECT_EQ(Exclamations().back(), "Wager Not Allowed: The maximum wager per spin is $50.");
+    EXPECT_EQ(s.spinWager, 49);
+}
+
+TEST_F(SpinTest, TheBetThatReachesFiftySpinsByItself) {
+    game->spin.BetAmount(0);
+    StopOn(3, 4, 5);
+    Bet(9);
+    EXPECT_EQ(game->state.spinCount, 0);
+    EXPECT_EQ(game->state.spinWager, 45);
+    Bet(1);
+    EXPECT_EQ(game->state.spinCount, 1);
+    EXPECT_EQ(game->state.lastWager, 50);
+}
+
+TEST_F(SpinTest, ASpinWithoutABetRepeatsTheLastWager) {
+    GameState& s = game->state;
+    game->spin.BetAmount(1);
+    Bet(1);
+    game->spin.BetAmount(2);
+    Bet(1);
+    game->spin.BetAmount(0);
+    Bet(1);
+    EXPECT_EQ(s.spinWager, 8);
+    StopOn(6, 6, 2);  // a loss in both modes
+    game->spin.RequestSpin();
+    EXPECT_EQ(s.spinWager, 0);
+    EXPECT_EQ(s.lastWager, 8);
+    const float credits = s.credits;
+    const float pool = s.bonusPool;
+    int key = 13;
+    game->spin.KeyDown(key);
+    EXPECT_EQ(key, 0);
+    EXPECT_EQ(s.spinCount, 2);
+    EXPECT_FLOAT_EQ(s.credits, credits - 8);
+    EXPECT_FLOAT_EQ(s.bonusPool, static_cast<float>(pool + 0.1 * 8));
+}
+
+TEST_F(SpinTest, TenDollarBetsAddOneToThePoolInSinglePrecision) {
+    GameState& s = game->state;
+    float expected = 100;
+    for (int i = 0; i < 10; ++i) {
+        game->spin.PlaceBet();
+        expected = static_cast<float>(static_cast<double>(expected) + 0.1);
+    }
+    EXPECT_EQ(s.bonusPool, expected);
+    EXPECT_NEAR(s.bonusPool, 101.0f, 0.0001f);
+    EXPECT_EQ(s.credits, 490);
+}
+
+TEST_F(SpinTest, TheAnimationIsPacedAndSoundsAsWritten) {
+    GameState& s = game->state;
+    s.soundOn = 1;
+    Bet(1);
+    fixture.sound.plays.clear();
+    fixture.pump.passes = 0;
+    StopOn(6, 6, 2);
+    const std::uint32_t start = fixture.clock.TickCount();
+    game->spin.RequestSpin();
+    const std::uint32_t took = fixture.clock.TickCount() - start;
+    EXPECT_GE(took, 102u * 26u);
+    EXPECT_LE(took, 102u * 26u + 30u);
+
+    // One tick after the pull, three a frame, the stops in frames 69, 81 and 93,
+    // then the loss sound played to its end.
+    std::vector<std::string> kinds;
+    for (const auto& p : fixture.sound.plays) {
+        if (p.data == &s.tickSoundData) kinds.push_back("tick");
+        else if (p.data == &s.stopSoundData) kinds.push_back("stop");
+        else kinds.push_back(p.what);
+    }
+    ASSERT_EQ(kinds.size(), 1u + 94 * 3 + 3 + 1);
+    EXPECT_EQ(kinds[0], "tick");
+    for (int f = 0; f < 94; ++f) {
+        std::size_t at = 1 + 3 * f + (f > 69) + (f > 81);
+        for (int w = 0; w < 3; ++w) EXPECT_EQ(kinds[at + w], "tick") << "frame " << f;
+        if (f == 69 || f == 81 || f == 93) EXPECT_EQ(kinds[at + 3], "stop") << "frame " << f;
+    }
+    EXPECT_EQ(kinds.back().substr(0, 7), "REELWIT");
+    EXPECT_EQ(fixture.sound.plays.back().flags, SndSync);
+    EXPECT_EQ(fixture.sound.plays[0].flags, SndAsync | SndNoDefault | SndMemory);
+    // The pump runs once a pass of the frame loop (94 frames and the first
+    // pass, which waits for the first frame), never during the lever pull.
+    EXPECT_EQ(fixture.pump.passes, 95);
+}
+
+TEST_F(SpinTest, NoSoundWhileSoundIsOff) {
+    game->sounds.SoundCommand(1);
+    Bet(1);
+    StopOn(6, 6, 2);
+    fixture.sound.plays.clear();
+    game->spin.RequestSpin();
+    EXPECT_TRUE(fixture.sound.plays.empty());
+    EXPECT_EQ(fixture.random.randomizeCalls, 2);  // the plan and the loss sound still re-initialise
+}
+
+TEST_F(SpinTest, RequestsAreIgnoredWhileTheMenusAreLocked) {
+    GameState& s = game->state;
+    game->spin.SetMenusEnabled(false);
+    EXPECT_FALSE(game->menus.menu0->menuAction()->isEnabled());
+    EXPECT_FALSE(game->menus.menu1->menuAction()->isEnabled());
+    EXPECT_FALSE(game->menus.menu2->menuAction()->isEnabled());
+    EXPECT_TRUE(game->menus.menu3->menuAction()->isEnabled());
+    EXPECT_FALSE(game->menus.menu4->menuAction()->isEnabled());
+    game->spin.ClickArea(1);
+    game->spin.ClickArea(0);
+    int b = 66, enter = 13;
+    game->spin.KeyDown(b);
+    game->spin.KeyDown(enter);
+    EXPECT_EQ(s.spinWager, 0);
+    EXPECT_EQ(s.spinCount, 0);
+    EXPECT_TRUE(fixture.dialogs.exclamations.empty());
+}
+
+TEST_F(SpinTest, SlotOnlyTopPrizeFlashesTheLightAndPays) {
+    SlotOnly();
+    GameState& s = game->state;
+    Bet(10);
+    const float credits = s.credits;
+    StopOn(0, 0, 0);
+    fixture.sound.plays.clear();
+    game->spin.RequestSpin();
+    EXPECT_EQ(s.winClass, 0);
+    EXPECT_EQ(s.winMultiplier, 40);
+    EXPECT_EQ(s.credits, credits + 400);
+    EXPECT_EQ(s.spinWager, 0);
+    EXPECT_EQ(s.menusEnabled, 1);
+    int bonusSounds = 0;
+    for (const auto& p : fixture.sound.plays) bonusSounds += p.data == &s.bonusSoundData;
+    EXPECT_EQ(bonusSounds, 5);
+}
+
+TEST_F(SpinTest, SlotOnlyCollectsAndPaysTheBonusOnTheSixth) {
+    SlotOnly();
+    GameState& s = game->state;
+    for (int k = 1; k <= 5; ++k) s.collected[k] = 1;
+    Bet(2);
+    s.bonusPool = 250;
+    const float credits = s.credits;
+    StopOn(6, 6, 6);
+    game->spin.RequestSpin();
+    EXPECT_EQ(s.winClass, 6);
+    EXPECT_EQ(s.credits, credits + 2 * 2 + 250);
+    EXPECT_EQ(s.bonusPool, 100);
+    for (int k = 1; k <= 6; ++k) EXPECT_EQ(s.collected[k], 0);
+
+    // A win of an already collected symbol pays and changes no flag.
+    s.collected[3] = 1;
+    StopOn(3, 0, 3);
+    game->spin.RequestSpin();
+    EXPECT_EQ(s.winClass, 3);
+    EXPECT_EQ(s.collected[3], 1);
+    EXPECT_EQ(s.collected[2], 0);
+
+    // A loss keeps the class of the last win.
+    StopOn(6, 6, 2);
+    game->spin.RequestSpin();
+    EXPECT_EQ(s.winClass, 3);
+    EXPECT_EQ(s.winMultiplier, 0);
+}
+
+TEST_F(SpinTest, ALeftWildGivesTheWagerBackInSlotOnly) {
+    SlotOnly();
+    GameState& s = game->state;
+    Bet(4);
+    const float credits = s.credits;
+    StopOn(0, 2, 3);
+    game->spin.RequestSpin();
+    EXPECT_EQ(s.winClass, 7);
+    EXPECT_EQ(s.credits, credits + 4);
+    for (int k = 1; k <= 6; ++k) EXPECT_EQ(s.collected[k], 0);
+}
+
+TEST_F(SpinTest, QuickHelpHidesAtTheThirdSpinAndStaysOnceShownAgain) {
+    Bet(1);
+    for (int i = 0; i < 3; ++i) {
+        StopOn(6, 6, 2);
+        EXPECT_FALSE(game->window->imgBet->isHidden()) << "spin " << i;
+        game->spin.RequestSpin();
+    }
+    EXPECT_TRUE(game->window->imgBet->isHidden());
+    EXPECT_TRUE(game->window->imgSpin->isHidden());
+    EXPECT_FALSE(game->menus.mnuQuickHelp->isChecked());
+    game->menus.mnuQuickHelp->setChecked(true);
+    game->window->imgBet->show();
+    StopOn(6, 6, 2);
+    game->spin.RequestSpin();
+    EXPECT_FALSE(game->window->imgBet->isHidden());
+}
+
+TEST_F(SpinTest, AutoSpinRunsUntilTheCreditsNoLongerCoverTheWager) {
+    GameState& s = game->state;
+    game->menus.mnuAuto->setChecked(true);
+    game->spin.RequestSpin();
+    EXPECT_EQ(Exclamations(), std::vector<std::string>{"No Wager Placed: Place a bet before spinning!"});
+
+    s.credits = 17;
+    game->spin.BetAmount(0);
+    for (int spin = 0; spin < 3; ++spin) Lose();
+    game->spin.PlaceBet();
+    EXPECT_EQ(s.credits, 12);
+    game->spin.RequestSpin();
+    EXPECT_EQ(s.spinCount, 3);
+    EXPECT_EQ(s.credits, 2);
+    EXPECT_EQ(Exclamations().back(),
+              "Invalid Wager: Your last wager is more than your available credits!  You need to borrow more credits "
+              "or place a new wager.");
+    EXPECT_FALSE(game->window->timer1->isActive());  // the banner stays blank after a refused run
+}
+
+TEST_F(SpinTest, AWinEndsTheAutomaticRun) {
+    SlotOnly();
+    GameState& s = game->state;
+    game->menus.mnuAuto->setChecked(true);
+    Bet(5);
+    StopOn(0, 2, 3);  // class 7: the wager comes back
+    game->spin.RequestSpin();
+    EXPECT_EQ(s.spinCount, 1);
+    EXPECT_TRUE(game->window->timer1->isActive());
+}
+
+TEST_F(SpinTest, BorrowingAddsCreditsAndTheAutoSpinMarkToggles) {
+    GameState& s = game->state;
+    s.credits = 0;
+    game->spin.Borrow(0);
+    EXPECT_EQ(s.credits, 1000);
+    for (int i = 1; i < 5; ++i) game->spin.Borrow(i);
+    EXPECT_EQ(s.credits, 1900);
+    game->spin.AutoSpinCommand();
+    EXPECT_TRUE(game->menus.mnuAuto->isChecked());
+    game->menus.mnuAuto->trigger();  // through the menu, as the player does
+    EXPECT_FALSE(game->menus.mnuAuto->isChecked());
+}
+
+}  // namespace
+}  // namespace reelwit::testing

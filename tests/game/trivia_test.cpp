@@ -1,0 +1,190 @@
+// The question panel: choosing, showing, judging and paying an answer.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/reelwit_window.h"
+#include "platform/game_text.h"
+#include "support/game_fixture.h"
+#include "trivia/question_panel.h"
+
+namespace reelwit::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TriviaTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game = &fixture.Start();
+        SetStrip(game->state.stripA, {0, 1, 2, 3, 4, 5, 6});
+        SetStrip(game->state.stripB, {1, 1, 2, 3, 4, 5, 6});
+        game->state.payTable = {0, 5, 5, 4, 4, 4, 4, 0};
+        panel = game->window->frame1;
+    }
+    // Bets `wager` and spins to a win of the class (1..6) in "Slot and Trivia".
+    void WinClass(int k, int wager) {
+        for (int i = 0; i < wager; ++i) game->spin.PlaceBet();
+        ScriptStops(fixture.random, 0, 0, k);
+        game->spin.RequestSpin();
+    }
+    int RightRow() const {
+        for (int row = 0; row < 4; ++row)
+            if (panel->labAnswer[row]->text().startsWith('R')) return row;
+        return -1;
+    }
+    int WrongRow() const { return (RightRow() + 1) % 4; }
+
+    GameFixture fixture;
+    Game* game = nullptr;
+    QuestionPanel* panel = nullptr;
+};
+
+TEST_F(TriviaTest, AWinOpensAQuestionOfItsCategory) {
+    WinClass(4, 3);
+    GameState& s = game->state;
+    EXPECT_EQ(s.winClass, 4);
+    EXPECT_FALSE(panel->isHidden());
+    EXPECT_EQ(s.menusEnabled, 0);
+    EXPECT_EQ(panel->Caption(), "For 12 credits...");
+    EXPECT_EQ(panel->Background(), 3);
+    EXPECT_EQ(panel->labMessage->text(), "Music");
+    EXPECT_TRUE(panel->command2->isHidden());
+    // Each answer once; the right one in the row the first character of the order names.
+    QStringList texts;
+    for (auto* label : panel->labAnswer) texts << label->text().trimmed();
+    texts.sort();
+    ASSERT_EQ(texts.size(), 4);
+    EXPECT_TRUE(texts[0].startsWith("R3-"));
+    EXPECT_TRUE(texts[1].startsWith("W3-"));
+    EXPECT_EQ(RightRow(), game->trivia.AnswerOrder()[0] - '0');
+    EXPECT_TRUE(panel->labQuestion->text().startsWith("Q3-"));
+    // The win sound played first, to its end.
+    EXPECT_EQ(fixture.sound.plays.back().what, "REELWITD.WAV");
+}
+
+TEST_F(TriviaTest, ARightAnswerPaysAndCollects) {
+    WinClass(3, 3);  // multiplier 4, wager 3
+    GameState& s = game->state;
+    const float credits = s.credits;
+    game->trivia.AnswerClicked(RightRow());
+    EXPECT_EQ(panel->Caption(), "You won 12 credits!");
+    EXPECT_EQ(panel->Background(), 9);
+    EXPECT_EQ(panel->AnswerColor(RightRow()), 14);
+    EXPECT_EQ(s.credits, credits + 12);
+    EXPECT_EQ(s.spinWager, 0);
+    EXPECT_EQ(s.collected[3], 1);
+    EXPECT_FALSE(panel->command2->isHidden());
+    for (auto* button : panel->command1) EXPECT_FALSE(button->isEnabled());
+    EXPECT_EQ(fixture.sound.plays.back().what, "REELWITG.WAV");
+    EXPECT_EQ(s.menusEnabled, 0);
+    game->trivia.OkClicked();
+    EXPECT_TRUE(panel->isHidden());
+    EXPECT_EQ(s.menusEnabled, 1);
+}
+
+TEST_F(TriviaTest, AWrongAnswerAtHardRemovesTheCrossAndAtEasyKeepsIt) {
+    GameState& s = game->state;
+    for (int hard : {0, 1}) {
+        game->trivia.Difficulty(hard ? 0 : 1);
+        s.collected[2] = 1;
+        WinClass(2, 1);
+        const float credits = s.credits;
+        game->trivia.AnswerClicked(WrongRow());
+        EXPECT_EQ(panel->Caption(), "You didn't win 5 credits!");
+        EXPECT_EQ(panel->Background(), 12);
+        EXPECT_EQ(s.credits, credits);
+        EXPECT_EQ(s.spinWager, 0);
+        EXPECT_EQ(s.collected[2], hard ? 0 : 1) << (hard ? "Hard" : "Easy");
+        game->trivia.OkClicked();
+    }
+}
+
+TEST_F(TriviaTest, TheSixthCategoryPaysTheBonus) {
+    GameState& s = game->state;
+    for (int k = 1; k <= 5; ++k) s.collected[k] = 1;
+    WinClass(6, 2);
+    s.bonusPool = 321;
+    const float credits = s.credits;
+    fixture.sound.plays.clear();
+    game->trivia.AnswerClicked(RightRow());
+    EXPECT_EQ(s.credits, credits + 8 + 321);
+    EXPECT_EQ(s.bonusPool, 100);
+    for (int k = 1; k <= 6; ++k) EXPECT_EQ(s.collected[k], 0);
+    int bonusSounds = 0;
+    for (const auto& p : fixture.sound.plays) bonusSounds += p.data == &s.bonusSoundData;
+    EXPECT_EQ(bonusSounds, 5);
+}
+
+TEST_F(TriviaTest, KeysAnswerAndPressOkOnlyOnceItShows) {
+    WinClass(1, 1);
+    GameState& s = game->state;
+    int enter = 13;
+    EXPECT_TRUE(game->trivia.KeyDown(13));  // OK is hidden: nothing happens
+    EXPECT_FALSE(panel->isHidden());
+    // Bets and spins are refused while the panel asks.
+    int b = 66;
+    if (!game->trivia.KeyDown(b)) game->spin.KeyDown(b);
+    game->spin.ClickArea(0);
+    game->spin.ClickArea(1);
+    EXPECT_EQ(s.spinCount, 1);
+    EXPECT_EQ(s.spinWager, 1);
+    EXPECT_TRUE(game->trivia.KeyDown('1' + RightRow()));
+    EXPECT_FALSE(panel->command2->isHidden());
+    EXPECT_TRUE(game->trivia.KeyDown(enter));
+    EXPECT_TRUE(panel->isHidden());
+    EXPECT_EQ(s.menusEnabled, 1);
+}
+
+TEST_F(TriviaTest, TrueOrFalseShowsTwoRows) {
+    // Rewrite category 0's first question as a true-or-false one.
+    const fs::path file = fixture.folder() / "TESTSET.RWQ";
+    {
+        std::fstream io(file, std::ios::in | std::ios::out | std::ios::binary);
+        io.seekp(288);
+        io << MakeTrueFalseQuestion("Is it true?", false).bytes;
+    }
+    GameState& s = game->state;
+    s.questionOrder[1] = s.questionOrder[2] = 1;  // only question 0 is left
+    WinClass(1, 1);
+    EXPECT_EQ(panel->labAnswer[0]->text(), "True");
+    EXPECT_EQ(panel->labAnswer[1]->text(), "False");
+    EXPECT_EQ(panel->labAnswer[2]->text(), "");
+    EXPECT_TRUE(panel->command1[2]->isHidden());
+    EXPECT_TRUE(panel->command1[3]->isHidden());
+    EXPECT_FALSE(game->trivia.KeyDown('3') && !panel->command2->isHidden());
+    game->trivia.AnswerClicked(1);
+    EXPECT_EQ(panel->Background(), 9);
+}
+
+TEST_F(TriviaTest, AQuestionThatCannotBeReadIsPaidAsARightAnswer) {
+    GameState& s = game->state;
+    fs::resize_file(fixture.folder() / "TESTSET.RWQ", 300);
+    WinClass(5, 2);
+    EXPECT_TRUE(panel->isHidden());
+    ASSERT_EQ(fixture.dialogs.problems.size(), 1u);
+    EXPECT_NE(fixture.dialogs.problems[0].text.find("TESTSET.RWQ"), std::string::npos);
+    EXPECT_EQ(s.collected[5], 1);
+    EXPECT_EQ(s.spinWager, 0);
+    EXPECT_EQ(s.menusEnabled, 1);
+    EXPECT_EQ(s.credits, 500 - 2 + 8);
+}
+
+TEST_F(TriviaTest, ModeAndDifficultyCommands) {
+    game->trivia.GameMode(0);
+    EXPECT_TRUE(game->menus.SlotOnly());
+    game->trivia.OptionsMenuOpened();
+    EXPECT_FALSE(game->menus.mnuDiffMenu->menuAction()->isEnabled());
+    game->trivia.Difficulty(0);
+    EXPECT_TRUE(game->menus.Hard());
+    game->trivia.GameMode(1);
+    game->trivia.OptionsMenuOpened();
+    EXPECT_TRUE(game->menus.mnuDiffMenu->menuAction()->isEnabled());
+    EXPECT_TRUE(game->menus.Hard());
+    game->menus.mnuDiff[1]->trigger();
+    EXPECT_EQ(CheckedIndex(game->menus.mnuDiff), 1);
+}
+
+}  // namespace
+}  // namespace reelwit::testing
