@@ -8,6 +8,8 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // Ties the window to the installed launcher entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.reelwit.Reelwit"));
     reelwit::InstallGameFonts();
     reelwit::RealServices real;
     reelwit::Game game(real.For(QCoreApplication::applicationDirPath().toStdString()));

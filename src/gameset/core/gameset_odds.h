@@ -1,0 +1,31 @@
+#pragma once
+// How often the machine pays and how much of the wagers it gives back, from
+// all 28 x 28 x 28 equally likely stops of the wheels.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "slot/core/win_rules.h"
+
+namespace reelwit {
+
+struct ModeOdds {
+    std::string name;              // "Slot Only", "Slot and Trivia"
+    GameMode mode;
+    std::array<long, 9> counts{};  // stops per win class 0..7, losses in [8]
+    std::array<int, 8> pay{};      // multiplier per win class
+    long stops = 0;                // 21,952
+
+    // Share of the stops that win (any class), 0..1.
+    double HitFrequency() const;
+    // Wagers paid back on average: the sum of count x pay over all stops, 0..
+    double ReturnToPlayer() const;
+};
+
+// Both modes, counted with the game's own evaluation.
+std::vector<ModeOdds> ComputeOdds();
+
+// The table the tool prints.
+std::string FormatOddsReport();
+
+}  // namespace reelwit

@@ -1,0 +1,398 @@
+// reelwit-gameset: makes, takes apart and checks the game's .RWQ game-sets.
+//
+//   reelwit-gameset pack SOURCE.txt [-o DIR] [--force]
+//   reelwit-gameset unpack FILE.RWQ [-o FILE.txt] [--symbols THEME]
+//   reelwit-gameset check [--strict] [--min-questions N] FILE.RWQ|SOURCE.txt...
+//   reelwit-gameset import (--opentdb|--csv) FILE... -o SOURCE.txt --title TITLE
+//                          [--map "SOURCE CATEGORY=N[:NAME]"]... [--symbols THEME]
+//   reelwit-gameset odds
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "gameset/core/bmp24.h"
+#include "gameset/core/gameset_check.h"
+#include "gameset/core/gameset_import.h"
+#include "gameset/core/gameset_odds.h"
+#include "gameset/core/gameset_source.h"
+#include "gameset/core/rwq_file.h"
+#include "platform/core/program_folder.h"
+#include "symbol_painter.h"
+
+namespace fs = std::filesystem;
+using namespace reelwit;
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage:\n"
+    "  reelwit-gameset pack SOURCE.txt [-o DIR] [--force]\n"
+    "      writes NAME.RWQ, NAME.BMP and NAMEB.BMP (NAME: the source's base name in capitals)\n"
+    "  reelwit-gameset unpack FILE.RWQ [-o FILE.txt] [--symbols THEME]\n"
+    "      writes the source of a game-set (to standard output without -o)\n"
+    "  reelwit-gameset check [--strict] [--min-questions N] FILE.RWQ|SOURCE.txt...\n"
+    "      reports every problem; exit status 1 on errors (with --strict also on warnings);\n"
+    "      --min-questions N warns of categories with fewer than N questions\n"
+    "  reelwit-gameset import (--opentdb|--csv) FILE... -o SOURCE.txt --title TITLE\n"
+    "                         [--map \"SOURCE CATEGORY=N[:NAME]\"]... [--symbols THEME]\n"
+    "      makes a source from Open Trivia DB JSON or a CSV table\n"
+    "  reelwit-gameset odds\n"
+    "      hit frequency and return to the player of both pay tables\n";
+
+int Usage() {
+    std::fputs(kUsage, stderr);
+    return 2;
+}
+
+void Print(const Diagnostics& d) {
+    for (const Diagnostic& item : d.items) std::fprintf(stderr, "%s\n", FormatDiagnostic(item).c_str());
+}
+
+std::string Display(const fs::path& p) { return p.string(); }
+
+bool WriteFile(const fs::path& path, const std::string& bytes, Diagnostics& out) {
+    QSaveFile file(QString::fromStdString(path.string()));
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
+        !file.commit()) {
+        out.Error(Display(path), 0, "cannot write the file: " + file.errorString().toStdString());
+        return false;
+    }
+    return true;
+}
+
+std::string ToBmp(const QImage& image) {
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    std::vector<std::uint32_t> pixels;
+    pixels.reserve(static_cast<std::size_t>(rgb.width()) * rgb.height());
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x) pixels.push_back(line[x] & 0xFFFFFF);
+    }
+    return EncodeBmp24(rgb.width(), rgb.height(), pixels);
+}
+
+// The game-set's name: the source's base name in capitals.
+std::string SetName(const fs::path& source) {
+    std::string name = source.stem().string();
+    for (char& ch : name) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    return name;
+}
+
+void WarnAboutName(const std::string& name, const std::string& file, Diagnostics& out) {
+    if (name.size() != 7)
+        out.Warning(file, 0, "the base name \"" + name + "\" has " + std::to_string(name.size()) +
+                                 " characters; the game names the companion files after the last seven (" +
+                                 GameSetNameFromPath(name + ".RWQ") + ".BMP), so seven is safest");
+}
+
+// Reads a source file and packs it in memory; nothing on errors of form.
+struct PackedSource {
+    GameSetSource source;
+    std::string bytes;
+    std::vector<int> recordLines;
+};
+std::optional<PackedSource> ReadAndPack(const fs::path& path, Diagnostics& out) {
+    const auto text = ReadWholeFile(path);
+    if (!text) {
+        out.Error(Display(path), 0, "cannot read the file");
+        return std::nullopt;
+    }
+    PackedSource p;
+    p.source = ParseGameSetSource(*text, Display(path), out);
+    if (!p.source.theme.empty() && !symbols::HasTheme(QString::fromStdString(p.source.theme)))
+        out.Error(Display(path), p.source.symbolsLine,
+                  "unknown symbol theme \"" + p.source.theme + "\"; the themes are " +
+                      symbols::ThemeNames().join(", ").toStdString());
+    const auto bytes = PackGameSet(p.source, Display(path), out, &p.recordLines);
+    if (!bytes || out.HasErrors()) return std::nullopt;
+    p.bytes = *bytes;
+    return p;
+}
+
+// The big and small symbol sheets of a source.
+bool MakeSheets(const GameSetSource& source, const fs::path& sourcePath, QImage& big, QImage& small,
+                Diagnostics& out) {
+    const std::string file = Display(sourcePath);
+    if (source.sheet.empty()) {
+        const QString theme = QString::fromStdString(source.theme);
+        big = symbols::PaintSymbolSheet(theme, 64);
+        small = symbols::PaintSymbolSheet(theme, 32);
+        return true;
+    }
+    auto load = [&](const std::string& name, int size, QImage& image) {
+        const fs::path path = sourcePath.parent_path() / name;
+        if (!image.load(QString::fromStdString(path.string()))) {
+            out.Error(file, source.symbolsLine, "cannot read the picture " + Display(path));
+            return false;
+        }
+        if (image.width() < size || image.height() < size)
+            out.Warning(file, source.symbolsLine,
+                        "the picture " + Display(path) + " is " + std::to_string(image.width()) + " x " +
+                            std::to_string(image.height()) + "; it is stretched to " + std::to_string(size) + " x " +
+                            std::to_string(size));
+        if (image.size() != QSize(size, size))
+            image = image.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return true;
+    };
+    if (!load(source.sheet, 192, big)) return false;
+    if (!source.small.empty()) return load(source.small, 96, small);
+    small = big.scaled(96, 96, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return true;
+}
+
+int Pack(const std::vector<std::string>& args) {
+    fs::path source, outDir = ".";
+    bool force = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "-o" && i + 1 < args.size()) outDir = args[++i];
+        else if (args[i] == "--force") force = true;
+        else if (source.empty() && args[i][0] != '-') source = args[i];
+        else return Usage();
+    }
+    if (source.empty()) return Usage();
+    Diagnostics out;
+    const std::string name = SetName(source);
+    WarnAboutName(name, Display(source), out);
+    auto packed = ReadAndPack(source, out);
+    if (packed) {
+        Diagnostics content;
+        CheckGameSetFile({Display(source), packed->bytes, std::nullopt, std::nullopt, &packed->recordLines}, content);
+        out.Append(content);
+        if (content.HasErrors() && !force) packed.reset();
+    }
+    QImage big, small;
+    if (packed && MakeSheets(packed->source, source, big, small, out)) {
+        std::error_code ec;
+        fs::create_directories(outDir, ec);
+        WriteFile(outDir / (name + ".RWQ"), packed->bytes, out) &&
+            WriteFile(outDir / (name + ".BMP"), ToBmp(big), out) &&
+            WriteFile(outDir / (name + "B.BMP"), ToBmp(small), out);
+    }
+    Print(out);
+    if (out.HasErrors() && !(force && packed)) {
+        std::fprintf(stderr, "%s: nothing written\n", Display(source).c_str());
+        return 1;
+    }
+    return 0;
+}
+
+int Unpack(const std::vector<std::string>& args) {
+    fs::path input, output;
+    std::string theme;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "-o" && i + 1 < args.size()) output = args[++i];
+        else if (args[i] == "--symbols" && i + 1 < args.size()) theme = args[++i];
+        else if (input.empty() && args[i][0] != '-') input = args[i];
+        else return Usage();
+    }
+    if (input.empty()) return Usage();
+    Diagnostics out;
+    const auto bytes = ReadWholeFile(input);
+    if (!bytes) {
+        out.Error(Display(input), 0, "cannot read the file");
+        Print(out);
+        return 1;
+    }
+    auto source = UnpackGameSet(*bytes, Display(input), out);
+    if (!source) {
+        Print(out);
+        return 1;
+    }
+    // The symbol pictures are not part of the .RWQ file: name a theme, or the
+    // sheets that lie beside it.
+    const ProgramFolder folder(input.parent_path().empty() ? fs::path(".") : input.parent_path());
+    const std::string setName = GameSetNameFromPath(input);
+    const auto sheet = folder.Find(setName + ".BMP");
+    if (!theme.empty()) {
+        source->theme = theme;
+    } else if (sheet) {
+        const fs::path base = output.empty() ? fs::current_path() : fs::absolute(output).parent_path();
+        source->theme.clear();
+        source->sheet = fs::relative(fs::absolute(*sheet), base).generic_string();
+        if (const auto small = folder.Find(setName + "B.BMP"))
+            source->small = fs::relative(fs::absolute(*small), base).generic_string();
+    }
+    const std::string text =
+        WriteGameSetSource(*source, "Reelwit game-set source, unpacked from " + input.filename().string());
+    if (output.empty()) {
+        std::fwrite(text.data(), 1, text.size(), stdout);
+    } else {
+        WriteFile(output, text, out);
+    }
+    Print(out);
+    return out.HasErrors() ? 1 : 0;
+}
+
+SheetInfo InspectSheet(const ProgramFolder& folder, const std::string& name) {
+    SheetInfo info;
+    info.name = name;
+    const auto path = folder.Find(name);
+    if (!path) return info;
+    info.present = true;
+    const QImage image(QString::fromStdString(path->string()));
+    info.readable = !image.isNull();
+    info.width = image.width();
+    info.height = image.height();
+    return info;
+}
+
+int Check(const std::vector<std::string>& args) {
+    bool strict = false;
+    int minQuestions = 1;
+    std::vector<fs::path> files;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--strict") strict = true;
+        else if (a == "--min-questions" && i + 1 < args.size()) minQuestions = std::max(1, std::atoi(args[++i].c_str()));
+        else if (a[0] == '-') return Usage();
+        else files.emplace_back(a);
+    }
+    if (files.empty()) return Usage();
+    int errors = 0, warnings = 0;
+    for (const fs::path& path : files) {
+        Diagnostics out;
+        std::string bytes;
+        std::string ext = path.extension().string();
+        for (char& ch : ext) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        if (ext == ".RWQ") {
+            const auto data = ReadWholeFile(path);
+            if (!data) {
+                out.Error(Display(path), 0, "cannot read the file");
+            } else {
+                bytes = *data;
+                const ProgramFolder folder(path.parent_path().empty() ? fs::path(".") : path.parent_path());
+                const std::string setName = GameSetNameFromPath(path);
+                WarnAboutName(path.stem().string(), Display(path), out);
+                CheckGameSetFile({Display(path), bytes, InspectSheet(folder, setName + ".BMP"),
+                                  InspectSheet(folder, setName + "B.BMP"), nullptr, minQuestions},
+                                 out);
+            }
+        } else {
+            WarnAboutName(SetName(path), Display(path), out);
+            if (auto packed = ReadAndPack(path, out)) {
+                bytes = packed->bytes;
+                CheckGameSetFile({Display(path), bytes, std::nullopt, std::nullopt, &packed->recordLines, minQuestions},
+                                 out);
+                QImage big, small;
+                MakeSheets(packed->source, path, big, small, out);
+            }
+        }
+        Print(out);
+        const int e = out.Count(Severity::Error), w = out.Count(Severity::Warning);
+        errors += e;
+        warnings += w;
+        if (const auto summary = SummarizeGameSet(bytes)) {
+            std::string line = Display(path) + ": \"" + summary->title + "\", " + std::to_string(summary->questions) +
+                               " questions, " + std::to_string(summary->trueFalse) + " true-or-false (" +
+                               std::to_string(summary->questions ? 100 * summary->trueFalse / summary->questions : 0) +
+                               "%):";
+            for (const auto& [name, count] : summary->categories) line += " " + name + " " + std::to_string(count) + ";";
+            std::printf("%s errors: %d, warnings: %d\n", line.c_str(), e, w);
+        } else {
+            std::printf("%s: errors: %d, warnings: %d\n", Display(path).c_str(), e, w);
+        }
+    }
+    return errors > 0 || (strict && warnings > 0) ? 1 : 0;
+}
+
+int Import(const std::vector<std::string>& args) {
+    enum class Kind { None, OpenTdb, Csv } kind = Kind::None;
+    std::vector<fs::path> inputs;
+    fs::path output;
+    ImportOptions options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (a == "--opentdb") kind = Kind::OpenTdb;
+        else if (a == "--csv") kind = Kind::Csv;
+        else if (a == "-o" && hasValue) output = args[++i];
+        else if (a == "--title" && hasValue) options.title = args[++i];
+        else if (a == "--symbols" && hasValue) options.theme = args[++i];
+        else if (a == "--map" && hasValue) {
+            const std::string m = args[++i];
+            const std::size_t eq = m.rfind('=');
+            const std::size_t colon = eq == std::string::npos ? eq : m.find(':', eq);
+            const std::string number = eq == std::string::npos ? "" : m.substr(eq + 1, colon == std::string::npos ? colon : colon - eq - 1);
+            if (eq == std::string::npos || number.size() != 1 || number[0] < '1' || number[0] > '6') {
+                std::fprintf(stderr, "--map \"%s\": write it as \"SOURCE CATEGORY=N\" or \"SOURCE CATEGORY=N:NAME\", N 1 to 6\n", m.c_str());
+                return 2;
+            }
+            const int place = number[0] - '0';
+            options.categoryPlace[m.substr(0, eq)] = place;
+            if (colon != std::string::npos) options.placeName[place] = m.substr(colon + 1);
+        } else if (a[0] != '-') inputs.emplace_back(a);
+        else return Usage();
+    }
+    if (kind == Kind::None || inputs.empty() || output.empty() || options.title.empty()) return Usage();
+    if (!symbols::HasTheme(QString::fromStdString(options.theme))) {
+        std::fprintf(stderr, "unknown symbol theme \"%s\"\n", options.theme.c_str());
+        return 2;
+    }
+    Diagnostics out;
+    std::vector<ImportedQuestion> questions;
+    for (const fs::path& input : inputs) {
+        const auto text = ReadWholeFile(input);
+        if (!text) {
+            out.Error(Display(input), 0, "cannot read the file");
+            continue;
+        }
+        auto read = kind == Kind::OpenTdb ? ReadOpenTriviaJson(*text, Display(input), out)
+                                          : ReadQuestionCsv(*text, Display(input), out);
+        questions.insert(questions.end(), read.begin(), read.end());
+    }
+    const auto source = BuildImportedSource(questions, options, out);
+    bool written = false;
+    if (source) {
+        Diagnostics packing;
+        PackGameSet(*source, Display(output), packing);
+        out.Append(packing);
+        if (!packing.HasErrors()) {
+            std::string head = "Reelwit game-set source, imported from";
+            for (const fs::path& input : inputs) head += " " + input.filename().string();
+            written = WriteFile(output, WriteGameSetSource(*source, head), out);
+        }
+    }
+    Print(out);
+    if (!written) {
+        std::fprintf(stderr, "%s: nothing written\n", Display(output).c_str());
+        return 1;
+    }
+    int count = 0;
+    for (const SourceCategory& c : source->categories) count += static_cast<int>(c.questions.size());
+    std::printf("%s: %d questions imported\n", Display(output).c_str(), count);
+    return 0;
+}
+
+int Odds() {
+    std::fputs(FormatOddsReport().c_str(), stdout);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);  // picture format plug-ins
+    if (argc < 2) return Usage();
+    const std::string command = argv[1];
+    const std::vector<std::string> args(argv + 2, argv + argc);
+    if (command == "pack") return Pack(args);
+    if (command == "unpack") return Unpack(args);
+    if (command == "check") return Check(args);
+    if (command == "import") return Import(args);
+    if (command == "odds" && args.empty()) return Odds();
+    if (command == "--help" || command == "-h" || command == "help") {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    return Usage();
+}
