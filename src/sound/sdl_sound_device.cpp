@@ -35,6 +35,9 @@ Uint32 ChunkMilliseconds(const Mix_Chunk* chunk) {
 }  // namespace
 
 SdlSoundDevice::SdlSoundDevice() {
+    // The game ends on SIGTERM and SIGINT like any program; SDL would turn them
+    // into quit events that nobody reads.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 512) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
