@@ -132,7 +132,9 @@ void PaintBonusLightShape(QPainter& painter, QPointF origin, int state) {
 }
 
 QImage PaintBonusLight(int state) {
-  QImage image = PaintCabinet().copy(32, 4, 32, 41);
+  // The light sits on the cabinet, so its ground is the cabinet's own pixels.
+  static const QImage ground = PaintCabinet().copy(32, 4, 32, 41);
+  QImage image = ground.copy();
   QPainter painter;
   BeginArt(painter, image);
   PaintBonusLightShape(painter, QPointF(0, 0), qBound(0, state, 2));
