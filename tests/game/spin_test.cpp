@@ -175,6 +175,33 @@ TEST_F(SpinTest, RequestsAreIgnoredWhileTheMenusAreLocked) {
     EXPECT_TRUE(fixture.dialogs.exclamations.empty());
 }
 
+TEST_F(SpinTest, ClosingTheWindowDuringASpinStopsItAtOnce) {
+    Bet(1);
+    StopOn(0, 0, 0);
+    fixture.pump.onPass = [this](int pass) {
+        if (pass == 30) game->EndProgram();
+    };
+    game->spin.RequestSpin();
+    EXPECT_TRUE(fixture.ended);
+    EXPECT_EQ(fixture.pump.passes, 30);  // no frame after the close
+    EXPECT_EQ(game->state.spinWager, 1);  // nothing settled, nothing paid
+}
+
+TEST_F(SpinTest, UncheckingAutoSpinDuringASpinLetsItFinishAndStartsNoOther) {
+    GameState& s = game->state;
+    game->menus.mnuAuto->setChecked(true);
+    Bet(1);
+    Lose();
+    Lose();
+    fixture.pump.onPass = [this](int pass) {
+        if (pass == 150) game->menus.mnuAuto->trigger();  // during the second spin
+    };
+    game->spin.RequestSpin();
+    EXPECT_EQ(s.spinCount, 2);
+    EXPECT_FALSE(game->menus.mnuAuto->isChecked());
+    EXPECT_EQ(s.menusEnabled, 1);
+}
+
 TEST_F(SpinTest, SlotOnlyTopPrizeFlashesTheLightAndPays) {
     SlotOnly();
     GameState& s = game->state;

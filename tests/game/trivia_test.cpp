@@ -84,6 +84,16 @@ TEST_F(TriviaTest, ARightAnswerPaysAndCollects) {
     EXPECT_EQ(s.menusEnabled, 1);
 }
 
+TEST_F(TriviaTest, TheBoardShowsTheNewCreditsOnlyAfterOk) {
+    WinClass(1, 2);
+    const QRect credits(89, 52, 116, 21);
+    const QImage before = fixture.client().copy(credits);
+    game->trivia.AnswerClicked(RightRow());
+    EXPECT_EQ(fixture.client().copy(credits), before);
+    game->trivia.OkClicked();
+    EXPECT_NE(fixture.client().copy(credits), before);
+}
+
 TEST_F(TriviaTest, AWrongAnswerAtHardRemovesTheCrossAndAtEasyKeepsIt) {
     GameState& s = game->state;
     for (int hard : {0, 1}) {

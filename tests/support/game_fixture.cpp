@@ -14,6 +14,7 @@ namespace fs = std::filesystem;
 void CountingPump::PumpOnce() {
     ++passes;
     if (processQtEvents) QCoreApplication::processEvents();
+    if (onPass) onPass(passes);
 }
 
 QRgb SymbolColor(int k, bool small) {

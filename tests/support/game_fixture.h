@@ -4,6 +4,7 @@
 #include <QImage>
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +41,7 @@ public:
     void PumpOnce() override;
     int passes = 0;
     bool processQtEvents = false;
+    std::function<void(int pass)> onPass;  // runs on every pass, as a player's event would
 };
 
 // Answers the modal windows as the test scripted them and records messages.
