@@ -11,6 +11,9 @@ std::string Win1252ToUtf8(std::string_view bytes);
 // Encodes UTF-8 text to Windows-1252; a character without a byte becomes '?'.
 std::string Utf8ToWin1252(std::string_view utf8);
 
+// Appends one code point to UTF-8 text.
+void AppendUtf8(std::string& out, char32_t c);
+
 // True if every character of the UTF-8 text has a Windows-1252 byte.
 bool FitsWin1252(std::string_view utf8);
 
