@@ -11,7 +11,9 @@
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    static QApplication app(*argc, *argv);
+    // Never destroyed: libFuzzer ends the run with exit(), after Qt's own
+    // thread storage is gone, where an application's destructor would crash.
+    new QApplication(*argc, *argv);
     reelwit::InstallGameFonts();
     // The game keeps a temporary program folder: remove it when the run ends.
     std::atexit([] { reelwit::fuzz::CloseGames(); });
