@@ -4,6 +4,7 @@
 //
 //   idle_bench PROGRAM_FOLDER [IDLE_SECONDS]
 #include <QApplication>
+#include <QEventLoop>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
@@ -52,15 +53,20 @@ int main(int argc, char** argv) {
     reelwit::Game game(real.For(folder));
     game.StartProgram();
     game.window->show();
+    // An event loop of its own: quitting the application would close the
+    // window, and closing the window ends the program.
+    auto runFor = [](int ms) {
+        QEventLoop loop;
+        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
     // Let the first paint and the banner's first (slow) tick happen.
-    QTimer::singleShot(2000, &app, &QApplication::quit);
-    app.exec();
+    runFor(2000);
 
     const double cpu0 = CpuSeconds();
     const auto t0 = std::chrono::steady_clock::now();
     const long long offset0 = game.banner.Offset();
-    QTimer::singleShot(static_cast<int>(idleSeconds * 1000), &app, &QApplication::quit);
-    app.exec();
+    runFor(static_cast<int>(idleSeconds * 1000));
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     std::printf("idle_cpu_percent %.2f\n", 100 * (CpuSeconds() - cpu0) / wall);
     std::printf("idle_banner_moved %lld\n", game.banner.Offset() - offset0);

@@ -69,7 +69,8 @@ BENCHMARK(BM_DrawLedNumbers)->Unit(benchmark::kMicrosecond);
 // One frame of the reel animation as the spin draws it: each wheel's window
 // copied out of its strip picture with the pay line drawn over it, then the
 // window's client area painted at once. The frames are those of a spin that
-// has been planned, walked through in order.
+// has been planned, walked through in order. (Sounds are left out: the
+// fixture's sound device only records them.)
 void BM_SpinFrame(benchmark::State& state) {
     Game& game = Fixture(false).game();
     GameState& s = game.state;
@@ -77,6 +78,9 @@ void BM_SpinFrame(benchmark::State& state) {
     SystemClock clock;
     SystemRandom random(clock);
     PlanReels(s, random);
+    // Shown, so that painting the window is part of every frame as in the game.
+    game.window->show();
+    QApplication::processEvents();
     int f = 0;
     for (auto _ : state) {
         QImage& client = game.Client();

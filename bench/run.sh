@@ -4,7 +4,6 @@
 set -eu
 build=${1:-build}
 here=$(dirname "$0")
-export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
@@ -13,7 +12,9 @@ median() { sort -g | awk '{v[NR]=$1} END {if (NR % 2) print v[(NR+1)/2]; else pr
 echo "start-up (10 runs) ..." >&2
 startup_line=$("$here/startup.sh" "$build")
 startup_ms=$(sed -n 's/.*median \([0-9.]*\) ms.*/\1/p' <<<"$startup_line")
-if ls "$build"/game/*.[Rr][Ww][Qq] >/dev/null 2>&1; then startup_note=""; else startup_note=" (no game-set: <empty>)"; fi
+if ls "$build"/game/*.[Rr][Ww][Qq] >/dev/null 2>&1; then startup_note=""; else startup_note=" (<empty>)"; fi
+# The rest needs no display.
+export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 
 redraw_us=n/a frame_us=n/a
 if [ -x "$build/bench/reelwit_bench" ]; then
@@ -44,9 +45,9 @@ rss_mb=$(median <"$tmp/rss")
 verdict() { awk -v v="$1" -v g="$2" 'BEGIN { if (v == "n/a") print "-"; else print (v + 0 < g + 0 ? "met" : "MISSED") }'; }
 printf '\n| %-44s | %12s | %9s | %-6s |\n' "measure (median)" "result" "goal" "goal"
 printf '|%s|%s|%s|%s|\n' "----------------------------------------------" "--------------" "-----------" "--------"
-printf '| %-44s | %9s ms | %6s ms | %-6s |\n' "process start to first painted board$startup_note" "$startup_ms" "< 300" "$(verdict "$startup_ms" 300)"
+printf '| %-44s | %9s ms | %6s ms | %-6s |\n' "start to first painted board$startup_note" "$startup_ms" "< 300" "$(verdict "$startup_ms" 300)"
 printf '| %-44s | %9s us | %6s us | %-6s |\n' "RedrawBoard (whole board)" "$redraw_us" "< 1000" "$(verdict "$redraw_us" 1000)"
-printf '| %-44s | %9s us | %6s us | %-6s |\n' "one spin frame (3 wheels + pay line + paint)" "$frame_us" "< 100" "$(verdict "$frame_us" 100)"
+printf '| %-44s | %9s us | %6s us | %-6s |\n' "spin frame (3 wheels, pay line, paint)" "$frame_us" "< 100" "$(verdict "$frame_us" 100)"
 printf '| %-44s | %9s %% | %6s %% | %-6s |\n' "processor over one spin at Fast (one core)" "$spin_cpu" "< 5" "$(verdict "$spin_cpu" 5)"
 printf '| %-44s | %9s %% | %6s %% | %-6s |\n' "processor idle, banner scrolling (5 s)" "$idle_cpu" "< 1" "$(verdict "$idle_cpu" 1)"
 printf '| %-44s | %9.1f MB | %6s MB | %-6s |\n' "peak memory after start-up and one spin" "$rss_mb" "< 80" "$(verdict "$rss_mb" 80)"
