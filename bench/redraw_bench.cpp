@@ -8,7 +8,12 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/reelwit_window.h"
+#include "platform/core/clock.h"
+#include "platform/core/random_source.h"
 #include "platform/fonts.h"
+#include "slot/core/reel_plan.h"
+#include "platform/surface.h"
 #include "support/game_fixture.h"
 
 namespace reelwit::testing {
@@ -60,6 +65,37 @@ void BM_DrawLedNumbers(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DrawLedNumbers)->Unit(benchmark::kMicrosecond);
+
+// One frame of the reel animation as the spin draws it: each wheel's window
+// copied out of its strip picture with the pay line drawn over it, then the
+// window's client area painted at once. The frames are those of a spin that
+// has been planned, walked through in order. (Sounds are left out: the
+// fixture's sound device only records them.)
+void BM_SpinFrame(benchmark::State& state) {
+    Game& game = Fixture(false).game();
+    GameState& s = game.state;
+    const Graphics& g = game.graphics;
+    SystemClock clock;
+    SystemRandom random(clock);
+    PlanReels(s, random);
+    // Shown, so that painting the window is part of every frame as in the game.
+    game.window->show();
+    QApplication::processEvents();
+    int f = 0;
+    for (auto _ : state) {
+        QImage& client = game.Client();
+        for (int w = kFirstWheel; w <= kLastWheel; ++w) {
+            const QImage& strip = w == kLastWheel ? g.thirdWheel : g.slotWheel;
+            const WheelFrame& frame = s.Frame(w, f);
+            BlockCopy(client, frame.x, frame.y, 64, 132, strip, 0, frame.offset);
+            game.board.DrawPayLine();
+        }
+        game.FlushClient();
+        f = (f + 1) % kRestFrame;
+        benchmark::DoNotOptimize(client.constBits());
+    }
+}
+BENCHMARK(BM_SpinFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_BuildTriviaReels(benchmark::State& state) {
     Game& game = Fixture(false).game();

@@ -1,14 +1,53 @@
 #!/usr/bin/env bash
-# Runs every benchmark and prints their figures.
+# Runs every benchmark and prints one table of medians against the goals.
+#   bench/run.sh BUILD_DIR
 set -eu
 build=${1:-build}
 here=$(dirname "$0")
-echo "== start-up"
-"$here/startup.sh" "$build"
-echo "== one spin at each speed (wall time, pacing, processor use)"
-QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy "$build/bench/spin_bench"
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+median() { sort -g | awk '{v[NR]=$1} END {if (NR % 2) print v[(NR+1)/2]; else print (v[NR/2]+v[NR/2+1])/2}'; }
+
+echo "start-up (10 runs) ..." >&2
+startup_line=$("$here/startup.sh" "$build")
+startup_ms=$(sed -n 's/.*median \([0-9.]*\) ms.*/\1/p' <<<"$startup_line")
+if ls "$build"/game/*.[Rr][Ww][Qq] >/dev/null 2>&1; then startup_note=""; else startup_note=" (<empty>)"; fi
+# The rest needs no display.
+export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+
+redraw_us=n/a frame_us=n/a
 if [ -x "$build/bench/reelwit_bench" ]; then
-    echo "== board painting"
-    QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy "$build/bench/reelwit_bench" --benchmark_repetitions=9 \
-        --benchmark_report_aggregates_only=true
+    echo "board painting and spin frames (9 repetitions) ..." >&2
+    "$build/bench/reelwit_bench" --benchmark_filter='BM_RedrawBoard/slotOnly:0|BM_SpinFrame' \
+        --benchmark_repetitions=9 --benchmark_report_aggregates_only=true --benchmark_format=csv \
+        2>/dev/null >"$tmp/gb.csv"
+    # name,iterations,real_time,cpu_time,time_unit,...
+    redraw_us=$(awk -F, '/BM_RedrawBoard\/slotOnly:0_median/ {print $3}' "$tmp/gb.csv")
+    frame_us=$(awk -F, '/BM_SpinFrame_median/ {print $3}' "$tmp/gb.csv")
 fi
+
+echo "one spin at each speed (5 runs) ..." >&2
+for _ in 1 2 3 4 5; do
+    "$build/bench/spin_bench" | awk '$1 == "Fast" {print $NF}' >>"$tmp/spin"
+done
+spin_cpu=$(median <"$tmp/spin")
+
+echo "the real game idle for 5 s, one spin (3 runs) ..." >&2
+for _ in 1 2 3; do
+    "$build/bench/idle_bench" "$build/game" 5 >"$tmp/idle_run"
+    awk '$1 == "idle_cpu_percent" {print $2}' "$tmp/idle_run" >>"$tmp/idle"
+    awk '$1 == "max_rss_kb" {print $2 / 1024}' "$tmp/idle_run" >>"$tmp/rss"
+done
+idle_cpu=$(median <"$tmp/idle")
+rss_mb=$(median <"$tmp/rss")
+
+verdict() { awk -v v="$1" -v g="$2" 'BEGIN { if (v == "n/a") print "-"; else print (v + 0 < g + 0 ? "met" : "MISSED") }'; }
+printf '\n| %-44s | %12s | %9s | %-6s |\n' "measure (median)" "result" "goal" "goal"
+printf '|%s|%s|%s|%s|\n' "----------------------------------------------" "--------------" "-----------" "--------"
+printf '| %-44s | %9s ms | %6s ms | %-6s |\n' "start to first painted board$startup_note" "$startup_ms" "< 300" "$(verdict "$startup_ms" 300)"
+printf '| %-44s | %9s us | %6s us | %-6s |\n' "RedrawBoard (whole board)" "$redraw_us" "< 1000" "$(verdict "$redraw_us" 1000)"
+printf '| %-44s | %9s us | %6s us | %-6s |\n' "spin frame (3 wheels, pay line, paint)" "$frame_us" "< 100" "$(verdict "$frame_us" 100)"
+printf '| %-44s | %9s %% | %6s %% | %-6s |\n' "processor over one spin at Fast (one core)" "$spin_cpu" "< 5" "$(verdict "$spin_cpu" 5)"
+printf '| %-44s | %9s %% | %6s %% | %-6s |\n' "processor idle, banner scrolling (5 s)" "$idle_cpu" "< 1" "$(verdict "$idle_cpu" 1)"
+printf '| %-44s | %9.1f MB | %6s MB | %-6s |\n' "peak memory after start-up and one spin" "$rss_mb" "< 80" "$(verdict "$rss_mb" 80)"

@@ -78,7 +78,9 @@ void Banner::Tick() {
     for (const BannerPiece& p : BannerPieces(offset_, width))
         BlockCopy(client, kWindowX + static_cast<int>(p.windowX), kWindowY, static_cast<int>(p.width), kBannerHeight,
                   image, static_cast<int>(p.sourceX), 0);
-    game_.ShowClient();
+    // Only the banner window changed: repainting just it keeps an idle game
+    // (a tick every 80 ms) from redrawing the whole window each time.
+    if (game_.window) game_.window->view->update(kWindowX, kWindowY, kBannerWindowWidth, kBannerHeight);
 }
 
 void Banner::BlankBanner() {

@@ -27,8 +27,11 @@ bool Saves::WriteFile(const std::filesystem::path& path, const std::string& byte
                       const char* title) {
     // The new content goes to a temporary file that then replaces the old
     // one, so a crash or a full disk never leaves a torn saved-game file.
+    // Unbuffered: a buffered write would only reach the disk in commit(),
+    // which does not notice a short write there and would put a cut-off file
+    // in place of the old one.
     QSaveFile file(QString::fromStdString(path.string()));
-    bool ok = file.open(QIODevice::WriteOnly);
+    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     ok = ok && file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
     ok = ok && file.commit();
     if (ok) return true;

@@ -66,7 +66,10 @@ void SdlSoundDevice::PlayMemory(const std::string& wavBytes, unsigned flags) {
 
 void SdlSoundDevice::PlayFile(const std::filesystem::path& path, unsigned flags) {
     if (!open_) return;
-    Mix_Chunk* loaded = Mix_LoadWAV(path.string().c_str());
+    // Only a regular file is opened: a named pipe in its place would block
+    // until something writes to it. Anything else plays as unplayable.
+    std::error_code ec;
+    Mix_Chunk* loaded = std::filesystem::is_regular_file(path, ec) ? Mix_LoadWAV(path.string().c_str()) : nullptr;
     // The old chunk may still be sounding: stop the channel before freeing it.
     Mix_HaltChannel(kChannel);
     if (fileChunk_) {

@@ -1,0 +1,89 @@
+// The real game, offscreen, with the real clock and event loop: processor use
+// while it sits idle with the banner scrolling, then one spin at "Fast", then
+// the peak memory of the process. Prints "name value" lines for bench/run.sh.
+//
+//   idle_bench PROGRAM_FOLDER [IDLE_SECONDS]
+#include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "app/real_services.h"
+#include "app/reelwit_window.h"
+#include "platform/core/program_folder.h"
+#include "platform/fonts.h"
+#include "support/game_fixture.h"
+#include "trivia/question_panel.h"
+
+namespace {
+
+double CpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    QApplication app(argc, argv);
+    reelwit::InstallGameFonts();
+    namespace fs = std::filesystem;
+    fs::path folder = argc > 1 ? argv[1] : ".";
+    // Without a game-set there is nothing to spin: play a copy of the
+    // program folder with the tests' game-set added.
+    fs::path copy;
+    if (reelwit::ProgramFolder(folder).ListBySuffix(".RWQ").empty()) {
+        copy = fs::temp_directory_path() / ("reelwit_idle_bench_" + std::to_string(::getpid()));
+        fs::create_directories(copy);
+        for (const auto& entry : fs::directory_iterator(folder))
+            if (entry.is_regular_file()) fs::copy_file(entry.path(), copy / entry.path().filename());
+        reelwit::testing::WriteGameSet(copy, {});
+        std::printf("game_set test\n");
+        folder = copy;
+    }
+    const double idleSeconds = argc > 2 ? std::atof(argv[2]) : 5;
+    reelwit::RealServices real;
+    reelwit::Game game(real.For(folder));
+    game.StartProgram();
+    game.window->show();
+    // An event loop of its own: quitting the application would close the
+    // window, and closing the window ends the program.
+    auto runFor = [](int ms) {
+        QEventLoop loop;
+        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
+    // Let the first paint and the banner's first (slow) tick happen.
+    runFor(2000);
+
+    const double cpu0 = CpuSeconds();
+    const auto t0 = std::chrono::steady_clock::now();
+    const long long offset0 = game.banner.Offset();
+    runFor(static_cast<int>(idleSeconds * 1000));
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    std::printf("idle_cpu_percent %.2f\n", 100 * (CpuSeconds() - cpu0) / wall);
+    std::printf("idle_banner_moved %lld\n", game.banner.Offset() - offset0);
+
+    // One spin at "Fast", the trivia question (if any) then put away.
+    game.options.SpinSpeed(1);
+    if (game.state.credits >= 1) {
+        game.state.spinWager = 1;
+        game.spin.RequestSpin();
+        if (!game.window->frame1->isHidden()) game.trivia.OkClicked();
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("spins_done %d\n", game.state.spinCount);
+    std::printf("max_rss_kb %ld\n", usage.ru_maxrss);
+    std::fflush(stdout);
+    if (!copy.empty()) fs::remove_all(copy);
+    // Straight out: the measurement is done, tearing down the window is not measured.
+    std::_Exit(0);
+}
