@@ -1,10 +1,10 @@
 #include "banner/banner.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include "app/game.h"
 #include "app/reelwit_window.h"
+#include "platform/atomic_file.h"
 #include "banner/core/banner_scroll.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/number_text.h"
@@ -34,19 +34,6 @@ void CopyTile(QImage& dst, int x, int y, const QImage& client) {
 }
 
 std::string BannerFileName(const GameState& s) { return s.gameSetName + ".BAN"; }
-
-// Writes the whole file or leaves the old one as it was. Unbuffered, so that a
-// short write (a full disk) is seen here; a buffered flush at commit would let
-// it pass and replace the old file with a cut-off one.
-bool WriteWholeFile(const std::filesystem::path& path, const std::string& bytes) {
-    QSaveFile file(QFile::decodeName(path.c_str()));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
-    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
 
 }  // namespace
 
@@ -125,7 +112,7 @@ void Banner::BannerTextCommand() {
     // Without an open game-set there is no file the text would belong to.
     if (s.gameSetName.empty()) return;
     const std::filesystem::path path = game_.PathOf(BannerFileName(s));
-    if (!WriteWholeFile(path, s.bannerText))
+    if (!ReplaceFileAtomically(path, s.bannerText))
         game_.dialogs().Problem("The banner file " + path.filename().string() +
                                     " could not be written. The new banner text is used for this session only.",
                                 "Banner Text Not Saved");

@@ -1,8 +1,8 @@
 #include "saves/saves.h"
 
-#include <QSaveFile>
 
 #include "app/game.h"
+#include "platform/atomic_file.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/number_text.h"
 #include "platform/core/win1252.h"
@@ -25,18 +25,8 @@ std::filesystem::path Saves::FilePath() const { return game_.folder.PathFor(File
 
 bool Saves::WriteFile(const std::filesystem::path& path, const std::string& bytes, const char* action,
                       const char* title) {
-    // The new content goes to a temporary file that then replaces the old
-    // one, so a crash or a full disk never leaves a torn saved-game file.
-    // Unbuffered: a buffered write would only reach the disk in commit(),
-    // which does not notice a short write there and would put a cut-off file
-    // in place of the old one.
-    QSaveFile file(QString::fromStdString(path.string()));
-    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    ok = ok && file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
-    ok = ok && file.commit();
-    if (ok) return true;
-    const std::string why = file.errorString().toStdString();
-    file.cancelWriting();
+    std::string why;
+    if (ReplaceFileAtomically(path, bytes, &why)) return true;
     game_.dialogs().Problem("The saved-game file " + path.filename().string() + " could not be " + action +
                                 (why.empty() ? "." : ": " + why + ".") +
                                 "\n\nNothing was changed; the saved games are as they were.",
