@@ -43,7 +43,7 @@ idle_cpu=$(median <"$tmp/idle")
 rss_mb=$(median <"$tmp/rss")
 
 verdict() { awk -v v="$1" -v g="$2" 'BEGIN { if (v == "n/a") print "-"; else print (v + 0 < g + 0 ? "met" : "MISSED") }'; }
-printf '\n| %-44s | %12s | %9s | %-6s |\n' "measure (median)" "result" "goal" "goal"
+printf '\n| %-44s | %12s | %9s | %-6s |\n' "measure (median)" "result" "goal" "status"
 printf '|%s|%s|%s|%s|\n' "----------------------------------------------" "--------------" "-----------" "--------"
 printf '| %-44s | %9s ms | %6s ms | %-6s |\n' "start to first painted board$startup_note" "$startup_ms" "< 300" "$(verdict "$startup_ms" 300)"
 printf '| %-44s | %9s us | %6s us | %-6s |\n' "RedrawBoard (whole board)" "$redraw_us" "< 1000" "$(verdict "$redraw_us" 1000)"
