@@ -119,9 +119,9 @@ TEST(Board, PayTablePicturesOfEachMode) {
 
 TEST(Board, SmallSymbolsFromTheSmallSheetOrTheBigOneShrunk) {
     for (bool smallSheet : {true, false}) {
-        GameSetSpec spec;
-        spec.smallSheet = smallSheet;
-        GameFixture fixture({spec});
+        TestGameSet gameSet;
+        gameSet.smallSheet = smallSheet;
+        GameFixture fixture({gameSet});
         fixture.Start();
         const QImage& c = fixture.client();
         SCOPED_TRACE(smallSheet ? "small sheet" : "no small sheet");

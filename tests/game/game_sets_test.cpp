@@ -13,7 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(GameSets, EqualTitlesGiveTwoEntriesThatOpenTheFirstPath) {
-    GameFixture fixture(std::vector<GameSetSpec>{{.fileName = "BBBBBBB.RWQ", .title = "Same"},
+    GameFixture fixture(std::vector<TestGameSet>{{.fileName = "BBBBBBB.RWQ", .title = "Same"},
                                                  {.fileName = "AAAAAAA.RWQ", .title = "Same"}});
     Game& game = fixture.Start();
     ASSERT_EQ(game.menus.mnuGames.size(), 2u);
@@ -24,7 +24,7 @@ TEST(GameSets, EqualTitlesGiveTwoEntriesThatOpenTheFirstPath) {
 
 TEST(GameSets, ALongTitleAndAnAmpersandShowAsWritten) {
     const std::string title = "Arts & Letters of the Twentieth Century";  // 39 characters
-    GameFixture fixture(std::vector<GameSetSpec>{{.fileName = "ARTSLET.RWQ", .title = title},
+    GameFixture fixture(std::vector<TestGameSet>{{.fileName = "ARTSLET.RWQ", .title = title},
                                                  {.fileName = "FULLTTL.RWQ", .title = std::string(40, 'Z')}});
     Game& game = fixture.Start();
     EXPECT_EQ(game.window->windowTitle().toStdString(), "Reelwit: " + title);
@@ -35,7 +35,7 @@ TEST(GameSets, ALongTitleAndAnAmpersandShowAsWritten) {
 }
 
 TEST(GameSets, UnplayableGameSetsAreLeftOutAndNamed) {
-    GameFixture fixture(std::vector<GameSetSpec>{
+    GameFixture fixture(std::vector<TestGameSet>{
         {.fileName = "GOODSET.RWQ", .title = "Good"},
         {.fileName = "NOSHEET.RWQ", .title = "No Sheet", .symbolSheet = false},
         {.fileName = "EMPTYCT.RWQ", .title = "Empty", .counts = {1, 0, 1, 1, 1, 1}},
@@ -57,7 +57,7 @@ TEST(GameSets, UnplayableGameSetsAreLeftOutAndNamed) {
 }
 
 TEST(GameSets, CompanionFilesAreFoundWhateverTheirCase) {
-    GameFixture fixture(std::vector<GameSetSpec>{{.fileName = "MixCase.rwq", .title = "Mixed", .smallSheet = true}});
+    GameFixture fixture(std::vector<TestGameSet>{{.fileName = "MixCase.rwq", .title = "Mixed", .smallSheet = true}});
     fs::rename(fixture.folder() / "MixCase.BMP", fixture.folder() / "mixcase.bmp");
     fs::rename(fixture.folder() / "MixCaseB.BMP", fixture.folder() / "MIXCASEb.Bmp");
     std::ofstream(fixture.folder() / "mixcasec.wav") << "x";
@@ -70,7 +70,7 @@ TEST(GameSets, CompanionFilesAreFoundWhateverTheirCase) {
 }
 
 TEST(GameSets, OpeningAGameSetMidPlayKeepsTheSpinCount) {
-    GameFixture fixture(std::vector<GameSetSpec>{{.fileName = "FIRSTST.RWQ", .title = "First"},
+    GameFixture fixture(std::vector<TestGameSet>{{.fileName = "FIRSTST.RWQ", .title = "First"},
                                                  {.fileName = "SECONDS.RWQ", .title = "Second", .smallSheet = false}});
     Game& game = fixture.Start();
     GameState& s = game.state;

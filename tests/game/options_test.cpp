@@ -74,7 +74,7 @@ TEST(Options, CatalogOpensTheCatalogWindow) {
 }
 
 TEST(Options, AboutNamesTheOpenGameSet) {
-    GameFixture fixture(std::vector<GameSetSpec>{{.fileName = "AAAAAAA.RWQ", .title = "  Alpha Quiz  "},
+    GameFixture fixture(std::vector<TestGameSet>{{.fileName = "AAAAAAA.RWQ", .title = "  Alpha Quiz  "},
                                                  {.fileName = "BBBBBBB.RWQ", .title = "B\xE9ta Quiz"}});
     Game& game = fixture.Start();
     game.menus.mnuAbout->trigger();

@@ -277,7 +277,7 @@ TEST_F(SavesTest, TheSaveCommandSavesUnderTheTrimmedNameOrNotAtAll) {
 }
 
 TEST_F(SavesTest, EachGameSetHasItsOwnSlots) {
-    GameFixture two(std::vector<GameSetSpec>{{.fileName = "AAAAAAA.RWQ", .title = "A"},
+    GameFixture two(std::vector<TestGameSet>{{.fileName = "AAAAAAA.RWQ", .title = "A"},
                                              {.fileName = "BBBBBBB.RWQ", .title = "B"}});
     Game& g = two.Start();
     g.saves.SaveGame(0, "In A");

@@ -57,7 +57,7 @@ TEST(Startup, MenuCaptionsAndAccessLetters) {
 }
 
 TEST(Startup, TheFirstTitleInSortedOrderOpens) {
-    GameFixture fixture(std::vector<GameSetSpec>{{.fileName = "SPORTSX.RWQ", .title = "Sports"},
+    GameFixture fixture(std::vector<TestGameSet>{{.fileName = "SPORTSX.RWQ", .title = "Sports"},
                          {.fileName = "GENERAL.RWQ", .title = "general knowledge"},
                          {.fileName = "MOVIESX.RWQ", .title = "Movies"}});
     Game& game = fixture.Start();
@@ -70,7 +70,7 @@ TEST(Startup, TheFirstTitleInSortedOrderOpens) {
 }
 
 TEST(Startup, NoGameSetLeavesThePlaceholder) {
-    GameFixture fixture(std::vector<GameSetSpec>{});
+    GameFixture fixture(std::vector<TestGameSet>{});
     Game& game = fixture.Start();
     ASSERT_EQ(game.menus.mnuGames.size(), 1u);
     EXPECT_EQ(game.menus.mnuGames[0]->text(), "<empty>");

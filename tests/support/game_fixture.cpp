@@ -36,20 +36,20 @@ QImage SheetOf(int cell, bool small) {
 
 }  // namespace
 
-void WriteGameSet(const fs::path& folder, const GameSetSpec& spec) {
-    std::ofstream out(folder / spec.fileName, std::ios::binary);
-    out << MakeHeader(spec.title, spec.categories, spec.counts).bytes;
+void WriteGameSet(const fs::path& folder, const TestGameSet& gameSet) {
+    std::ofstream out(folder / gameSet.fileName, std::ios::binary);
+    out << MakeHeader(gameSet.title, gameSet.categories, gameSet.counts).bytes;
     for (int c = 0; c < 6; ++c)
-        for (int i = 0; i < spec.counts[c]; ++i) {
+        for (int i = 0; i < gameSet.counts[c]; ++i) {
             const std::string n = std::to_string(c) + "-" + std::to_string(i);
             out << MakeQuestion({"Q" + n + "?", {"R" + n, "W" + n + "a", "W" + n + "b", "W" + n + "c"}}).bytes;
         }
-    const std::string base = fs::path(spec.fileName).stem().string();
-    if (spec.symbolSheet) SheetOf(64, false).save(QString::fromStdString((folder / (base + ".BMP")).string()), "BMP");
-    if (spec.smallSheet) SheetOf(32, true).save(QString::fromStdString((folder / (base + "B.BMP")).string()), "BMP");
+    const std::string base = fs::path(gameSet.fileName).stem().string();
+    if (gameSet.symbolSheet) SheetOf(64, false).save(QString::fromStdString((folder / (base + ".BMP")).string()), "BMP");
+    if (gameSet.smallSheet) SheetOf(32, true).save(QString::fromStdString((folder / (base + "B.BMP")).string()), "BMP");
 }
 
-GameFixture::GameFixture(const std::vector<GameSetSpec>& sets) {
+GameFixture::GameFixture(const std::vector<TestGameSet>& sets) {
     static int counter = 0;
     folder_ = fs::temp_directory_path() /
               ("reelwit_test_" + std::to_string(::getpid()) + "_" + std::to_string(++counter) + "_" +

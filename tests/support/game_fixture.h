@@ -70,7 +70,7 @@ public:
 };
 
 // A game-set to write into the folder.
-struct GameSetSpec {
+struct TestGameSet {
     std::string fileName = "TESTSET.RWQ";  // its base name gives the companion names
     std::string title = "Test Set";
     std::array<std::string, 6> categories = {"Sports", "History", "Science", "Music", "Movies", "Nature"};
@@ -84,12 +84,12 @@ QRgb SymbolColor(int k, bool small);
 
 // Writes the game-set file (questions "C<c>Q<i>" with right answer "R<c>-<i>"),
 // its symbol sheet and small sheet, all in solid per-cell colours.
-void WriteGameSet(const std::filesystem::path& folder, const GameSetSpec& spec);
+void WriteGameSet(const std::filesystem::path& folder, const TestGameSet& gameSet);
 
 class GameFixture {
 public:
     // A fresh temporary program folder with the given game-sets.
-    explicit GameFixture(const std::vector<GameSetSpec>& sets = {GameSetSpec{}});
+    explicit GameFixture(const std::vector<TestGameSet>& sets = {TestGameSet{}});
     ~GameFixture();
 
     // Creates the game and runs its start-up.
