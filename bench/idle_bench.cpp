@@ -4,6 +4,8 @@
 //
 //   idle_bench PROGRAM_FOLDER [IDLE_SECONDS]
 #include <QApplication>
+
+#include "cpu_time.h"
 #include <QEventLoop>
 #include <QTimer>
 #include <chrono>
@@ -20,12 +22,6 @@
 #include "trivia/question_panel.h"
 
 namespace {
-
-double CpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
 
 }  // namespace
 

@@ -1,6 +1,8 @@
 // One spin with the real clock: the processor time it uses and the pacing of
 // its frames. Prints one line per speed.
 #include <QApplication>
+
+#include "cpu_time.h"
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -31,12 +33,6 @@ public:
     int ticks = 0;
     std::vector<Steady::time_point> frames;
 };
-
-double CpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
 
 }  // namespace
 
