@@ -21,10 +21,6 @@
 #include "support/game_fixture.h"
 #include "trivia/question_panel.h"
 
-namespace {
-
-}  // namespace
-
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
