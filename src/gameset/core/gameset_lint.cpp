@@ -1,6 +1,7 @@
 #include "gameset/core/gameset_lint.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <map>
 #include <set>
@@ -141,6 +142,8 @@ private:
         for (const Place& p : places_) CheckAnswerNamedElsewhere(p);
     }
 
+    std::set<std::pair<int, std::string>> named_;  // record, answer: reported once
+
     // A right answer that another question names, about the same thing,
     // tells the player the answer of one of them, or asks the fact again.
     void CheckAnswerNamedElsewhere(const Place& p) {
@@ -158,6 +161,7 @@ private:
             // A name of several words is telling on its own; a single word
             // needs two more in common.
             if (about.size() < (answer.size() > 1 ? 1u : 2u)) continue;
+            if (!named_.emplace(other.record, LooseKey(p.question->answers[0])).second) continue;
             Warn(other, "the question names \"" + p.question->answers[0] + "\", the right answer of " + Where(p) +
                             ", and both are about " + Listed(about) + ": one gives the other away");
         }
@@ -215,7 +219,13 @@ private:
 }  // namespace
 
 void LintGameSet(const GameSetSource& source, const std::string& fileName, Diagnostics& out) {
-    Linter(source, fileName, out).Run();
+    Diagnostics found;
+    Linter(source, fileName, found).Run();
+    // In the order of the file, the warnings about the whole set last.
+    std::stable_sort(found.items.begin(), found.items.end(), [](const Diagnostic& a, const Diagnostic& b) {
+        return (a.record < 0 ? INT_MAX : a.record) < (b.record < 0 ? INT_MAX : b.record);
+    });
+    out.Append(found);
 }
 
 }  // namespace reelwit
