@@ -2,6 +2,7 @@
 // its exit status, its messages and the files it leaves behind.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -42,7 +43,8 @@ class GameSetTool : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
-               ("reelwit-tool-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("reelwit-tool-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                "-" + std::to_string(getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
