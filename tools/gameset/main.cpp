@@ -50,7 +50,8 @@ constexpr const char* kUsage =
     "      makes a source from Open Trivia DB JSON or a CSV table (UTF-8 or Windows-1252,\n"
     "      columns separated by commas, semicolons or tabs)\n"
     "  reelwit-gameset odds\n"
-    "      hit frequency and return to the player of both pay tables\n"
+    "      hit frequency, pay and return of both pay tables, and the share of right\n"
+    "      answers at which Slot and Trivia breaks even\n"
     "The game-set's name is the source's base name in capitals, at most seven characters.\n";
 
 int Usage() {
