@@ -317,13 +317,14 @@ const Mark kAnyMark{"ANY", QColor(44, 62, 112), QColor(255, 255, 255)};
 void Band(Cell& c, const Mark& mark) {
   // the band is inked the same in every theme
   Cell band{c.p, c.scale, c.small, QColor(24, 20, 28)};
-  const QPainterPath path = Rounded(QRectF(3, kBandTop, 58, 18), 5);
+  // narrow enough to stay whole where the pay table overlaps its pictures
+  const QPainterPath path = Rounded(QRectF(7, kBandTop, 50, 18), 5);
   Body(band, path, mark.face, true, 80);
   if (!band.small)
-    band.p.strokePath(Rounded(QRectF(5.5, kBandTop + 2.5, 53, 13), 3.5),
+    band.p.strokePath(Rounded(QRectF(9.5, kBandTop + 2.5, 45, 13), 3.5),
                       QPen(QColor(255, 255, 255, 110), band.px(1.0)));
   const double h = band.small ? 13 : 11;
-  Letters(band, QLatin1String(mark.text), QRectF(8, kBandTop + 9 - h / 2, 48, h),
+  Letters(band, QLatin1String(mark.text), QRectF(10, kBandTop + 9 - h / 2, 44, h),
           band.small ? 3.4 : 2.6, mark.letter, band.ink, band.small ? band.px(0.8) : band.px(1.2));
 }
 

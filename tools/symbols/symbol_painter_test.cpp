@@ -122,7 +122,7 @@ TEST(SymbolSheet, WildAndAnyCarryTheSameBandInEveryTheme) {
     // the lettered inside of the band, clear of its rounded ends
     const int margin = std::max(1, size / 32);
     const double unit = (size - 2 * margin) / 64.0;
-    const QRect band(margin + int(8 * unit), margin + int(47 * unit), int(48 * unit),
+    const QRect band(margin + int(12 * unit), margin + int(47 * unit), int(40 * unit),
                      int(12 * unit));
     auto bandOf = [&](const QString& theme, int k) {
       return CellOf(PaintSymbolSheet(theme, size), k).copy(band);
