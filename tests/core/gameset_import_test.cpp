@@ -5,6 +5,7 @@
 #include "gameset/core/gameset_import.h"
 #include "gameset/core/gameset_source.h"
 #include "gameset/core/rwq_file.h"
+#include "platform/core/win1252.h"
 
 namespace reelwit {
 namespace {
@@ -166,6 +167,80 @@ TEST(CsvImport, TheHeaderNamesTheColumnsInAnyOrder) {
     EXPECT_TRUE(ReadQuestionCsv("cat,q,a\nx,y,z\n", "bad.csv", bad).empty());
     ASSERT_TRUE(bad.HasErrors());
     EXPECT_EQ(bad.items[0].line, 1);
+}
+
+// What a spreadsheet writes: its own code page, and ';' where ',' is the
+// decimal sign.
+TEST(CsvImport, ReadsSpreadsheetEncodingsAndSeparatorsAndSaysWhatItFound) {
+    struct Case {
+        const char* name;
+        std::string csv;
+        const char* note;
+    };
+    // One question whose last field holds a comma.
+    auto with = [](char separator, bool win1252) {
+        const char* const header[] = {"category", "question", "answer", "wrong1", "wrong2", "wrong3"};
+        const char* const row[] = {"Geograf\xC3\xAD" "a", "Capital of Peru?", "Lima", "Quito", "Bogot\xC3\xA1",
+                                   "\"Santiago, Chile\""};
+        std::string csv;
+        for (const auto* line : {header, row}) {
+            for (int k = 0; k < 6; ++k) csv += std::string(k ? 1 : 0, separator) + line[k];
+            csv += "\r\n";
+        }
+        return win1252 ? Utf8ToWin1252(csv) : csv;
+    };
+    const Case cases[] = {
+        {"UTF-8, commas", with(',', false), "read as UTF-8 text with columns separated by \",\""},
+        {"UTF-8 with a byte order mark", "\xEF\xBB\xBF" + with(',', false), "UTF-8 text with columns separated by \",\""},
+        {"Windows-1252, semicolons", with(';', true), "read as Windows-1252 text with columns separated by \";\""},
+        {"Windows-1252, tabs", with('\t', true), "read as Windows-1252 text with columns separated by tabs"},
+    };
+    for (const Case& c : cases) {
+        Diagnostics d;
+        const auto questions = ReadQuestionCsv(c.csv, "bank.csv", d);
+        EXPECT_FALSE(d.HasErrors()) << c.name << "\n" << FormatDiagnostic(d.items.back());
+        ASSERT_FALSE(d.items.empty()) << c.name;
+        EXPECT_EQ(d.items[0].severity, Severity::Note) << c.name;
+        EXPECT_NE(d.items[0].message.find(c.note), std::string::npos) << c.name << "\n" << d.items[0].message;
+        ASSERT_EQ(questions.size(), 1u) << c.name;
+        EXPECT_EQ(questions[0].category, "Geograf\xC3\xAD" "a") << c.name;
+        EXPECT_EQ(questions[0].wrong, (std::vector<std::string>{"Quito", "Bogot\xC3\xA1", "Santiago, Chile"})) << c.name;
+    }
+}
+
+// Messages about choosing categories name the files and the categories they have.
+TEST(Import, CategoryMessagesNameTheFileAndItsCategories) {
+    std::vector<ImportedQuestion> questions;
+    for (const char* category : {"A", "B", "C", "D", "E", "F", "G", "G", "Hobbies"})
+        questions.push_back({"bank.csv", 2, category, std::string("Q ") + category + std::to_string(questions.size()),
+                             "a", {"b", "c", "d"}, false});
+    struct Case {
+        const char* name;
+        std::map<std::string, int> map;
+        Severity severity;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a --map that matches nothing", {{"Histroy", 1}}, Severity::Error,
+         "bank.csv: error: no question has the category \"Histroy\" named by --map; the categories are \"A\" (1), "
+         "\"B\" (1), \"C\" (1), \"D\" (1), \"E\" (1), \"F\" (1), \"G\" (2), \"Hobbies\" (1)"},
+        {"too few places", {{"A", 1}, {"B", 2}}, Severity::Error, "bank.csv: error: no category for place 3 of 6"},
+        {"categories left out", {{"A", 1}, {"B", 2}, {"C", 3}, {"D", 4}, {"G", 5}, {"E", 6}}, Severity::Warning,
+         "bank.csv: warning: the questions of 2 categories were left out: \"F\" (1), \"Hobbies\" (1); "
+         "place them with --map"},
+    };
+    for (const Case& c : cases) {
+        ImportOptions options;
+        options.title = "T";
+        options.outputName = "OUT.txt";
+        options.categoryPlace = c.map;
+        Diagnostics d;
+        BuildImportedSource(questions, options, d);
+        std::string all;
+        for (const auto& item : d.items)
+            if (item.severity == c.severity) all += FormatDiagnostic(item) + "\n";
+        EXPECT_NE(all.find(c.message), std::string::npos) << c.name << "\n" << all;
+    }
 }
 
 TEST(Import, ImportedTextSurvivesPackingAndUnpacking) {

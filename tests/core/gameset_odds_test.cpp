@@ -28,10 +28,28 @@ TEST(GameSetOdds, HitFrequencyAndReturnFollowFromTheCountsAndPayTables) {
 
 TEST(GameSetOdds, TheReportShowsBothTablesAndTheTriviaCondition) {
     const std::string report = FormatOddsReport();
-    EXPECT_NE(report.find("\"Slot Only\": 21952 stops"), std::string::npos) << report;
+    EXPECT_NE(report.find("\"Slot Only\": 21,952 equally likely stops"), std::string::npos) << report;
     EXPECT_NE(report.find("89.30%"), std::string::npos) << report;
     EXPECT_NE(report.find("177.11%"), std::string::npos) << report;
-    EXPECT_NE(report.find("every answer is right"), std::string::npos) << report;
+    EXPECT_NE(report.find("every answer is\n  right"), std::string::npos) << report;
+}
+
+// The report reads in words, and its columns line up, totals included.
+TEST(GameSetOdds, TheReportNamesItsClassesAndAlignsItsColumns) {
+    const std::string report = FormatOddsReport();
+    const char* const lines[] = {
+        "  three wilds              64   0.292% (1 in 343.0)   40 x   11.66%\n",
+        "  three of symbol 6      1267   5.772% (1 in  17.3)    2 x   11.54%\n",
+        "  a wild on the left     1856   8.455% (1 in  11.8)    1 x    8.45%\n",
+        "  no win                16942  77.177%\n",
+        "  all wins               5010  22.823% (1 in  4.38)          89.30%\n",
+        "  all wins               9072  41.327% (1 in  2.42)         177.11%\n",
+        "pay is times the wager\n",
+        "breaks\n  even at 56.5% right answers",
+    };
+    for (const char* line : lines) EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
+    const auto odds = ComputeOdds();
+    EXPECT_DOUBLE_EQ(BreakEvenShareOfRightAnswers(odds[1]), 21952.0 / 38880);
 }
 
 }  // namespace

@@ -133,19 +133,48 @@ TEST(GameSetSource, PackRefusesFieldsThatDoNotFitAndNamesTheLine) {
     };
     const Case cases[] = {
         {"a: 1234567890123456789012345678901", "the right answer is 31 characters long; its field holds 30"},
-        {"a: \xE2\x9C\x93 tick", "the right answer has a character that Windows-1252 cannot hold"},
-        {"a: tab\there", "the right answer has a control character"},
-        {"a: \xC3(", "not valid UTF-8"},
+        {"a: \xE2\x9C\x93 tick", "\"\xE2\x9C\x93\" U+2713 at column 4, which Windows-1252 cannot hold"},
+        {"a: tab\there", "the control character U+0009 (a tab) at column 7"},
+        {"a: \xC3(", "the byte 0xC3 at column 4, which is not UTF-8"},
     };
     for (const Case& c : cases) {
         std::string text = kSource;
         text.replace(text.find("a: 1\n"), 4, c.replace);
         Diagnostics d;
         const GameSetSource source = ParseGameSetSource(text, "s.txt", d);
-        EXPECT_FALSE(PackGameSet(source, "s.txt", d));
-        ASSERT_FALSE(d.items.empty()) << c.replace;
+        const auto bytes = PackGameSet(source, "s.txt", d);
+        EXPECT_TRUE(!bytes || d.HasErrors()) << c.replace;  // reading or packing refuses it
+        ASSERT_EQ(d.items.size(), 1u) << c.replace;
         EXPECT_EQ(d.items.front().line, 18) << c.replace;
         EXPECT_NE(d.items.front().message.find(c.message), std::string::npos) << d.items.front().message;
+    }
+}
+
+// A character the game cannot show is named once, with its column, and the
+// rest of its line still counts: no knock-on errors about the question.
+TEST(GameSetSource, UnstorableCharactersAreNamedOnceWithTheirColumn) {
+    struct Case {
+        const char* name;
+        const char* line;  // replaces "q: Q C" (line 17)
+        const char* message;
+    };
+    const Case cases[] = {
+        {"greek letter", "q: Area of a circle of radius r: \xCF\x80 r\xC2\xB2?",
+         "\"\xCF\x80\" U+03C0 at column 34, which Windows-1252 cannot hold"},
+        {"emoji beyond the basic plane", "q: Pizza \xF0\x9F\x8D\x95?", "U+01F355 at column 10"},
+        {"Windows-1252 byte in a UTF-8 file", "q: Caf\xE9 au lait?",
+         "the byte 0xE9 at column 7, which is not UTF-8 (save the file as UTF-8 text)"},
+        {"two in one line", "  q: \xCF\x80 or \xE2\x88\x9A?",
+         "\"\xCF\x80\" U+03C0 at column 6, which Windows-1252 cannot hold; \"\xE2\x88\x9A\" U+221A at column 11"},
+    };
+    for (const Case& c : cases) {
+        std::string text = kSource;
+        text.replace(text.find("q: Q C"), 6, c.line);
+        Diagnostics d;
+        PackText(text, d);
+        ASSERT_EQ(d.items.size(), 1u) << c.name << "\n" << FormatDiagnostic(d.items.back());
+        EXPECT_EQ(d.items[0].line, 17) << c.name;
+        EXPECT_NE(d.items[0].message.find(c.message), std::string::npos) << c.name << "\n" << d.items[0].message;
     }
 }
 

@@ -2,7 +2,7 @@
 //
 //   reelwit-gameset pack SOURCE.txt [-o DIR] [--force]
 //   reelwit-gameset unpack FILE.RWQ [-o FILE.txt] [--symbols THEME]
-//   reelwit-gameset check [--strict] [--min-questions N] FILE.RWQ|SOURCE.txt...
+//   reelwit-gameset check [--strict] [--lint] [--min-questions N] FILE.RWQ|SOURCE.txt...
 //   reelwit-gameset import (--opentdb|--csv) FILE... -o SOURCE.txt --title TITLE
 //                          [--map "SOURCE CATEGORY=N[:NAME]"]... [--symbols THEME]
 //   reelwit-gameset odds
@@ -16,12 +16,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "gameset/core/bmp24.h"
 #include "gameset/core/gameset_check.h"
 #include "gameset/core/gameset_import.h"
+#include "gameset/core/gameset_lint.h"
 #include "gameset/core/gameset_odds.h"
 #include "gameset/core/gameset_source.h"
 #include "gameset/core/rwq_file.h"
@@ -39,14 +41,17 @@ constexpr const char* kUsage =
     "      writes NAME.RWQ, NAME.BMP and NAMEB.BMP (NAME: the source's base name in capitals)\n"
     "  reelwit-gameset unpack FILE.RWQ [-o FILE.txt] [--symbols THEME]\n"
     "      writes the source of a game-set (to standard output without -o)\n"
-    "  reelwit-gameset check [--strict] [--min-questions N] FILE.RWQ|SOURCE.txt...\n"
+    "  reelwit-gameset check [--strict] [--lint] [--min-questions N] FILE.RWQ|SOURCE.txt...\n"
     "      reports every problem; exit status 1 on errors (with --strict also on warnings);\n"
-    "      --min-questions N warns of categories with fewer than N questions\n"
+    "      --lint also warns of weak questions; --min-questions N warns of categories\n"
+    "      with fewer than N questions\n"
     "  reelwit-gameset import (--opentdb|--csv) FILE... -o SOURCE.txt --title TITLE\n"
     "                         [--map \"SOURCE CATEGORY=N[:NAME]\"]... [--symbols THEME]\n"
-    "      makes a source from Open Trivia DB JSON or a CSV table\n"
+    "      makes a source from Open Trivia DB JSON or a CSV table (UTF-8 or Windows-1252,\n"
+    "      columns separated by commas, semicolons or tabs)\n"
     "  reelwit-gameset odds\n"
-    "      hit frequency and return to the player of both pay tables\n";
+    "      hit frequency and return to the player of both pay tables\n"
+    "The game-set's name is the source's base name in capitals, at most seven characters.\n";
 
 int Usage() {
     std::fputs(kUsage, stderr);
@@ -59,14 +64,23 @@ void Print(const Diagnostics& d) {
 
 std::string Display(const fs::path& p) { return p.string(); }
 
-bool WriteFile(const fs::path& path, const std::string& bytes, Diagnostics& out) {
-    QSaveFile file(QString::fromStdString(path.string()));
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
-        !file.commit()) {
-        out.Error(Display(path), 0, "cannot write the file: " + file.errorString().toStdString());
-        return false;
+// Writes every file or none: nothing is replaced before all of them are written.
+bool WriteFiles(const std::vector<std::pair<fs::path, std::string>>& files, Diagnostics& out) {
+    std::vector<std::unique_ptr<QSaveFile>> saves;
+    for (const auto& [path, bytes] : files) {
+        auto file = std::make_unique<QSaveFile>(QString::fromStdString(path.string()));
+        if (!file->open(QIODevice::WriteOnly) ||
+            file->write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
+            out.Error(Display(path), 0, "cannot write the file: " + file->errorString().toStdString());
+            return false;
+        }
+        saves.push_back(std::move(file));
     }
+    for (std::size_t k = 0; k < saves.size(); ++k)
+        if (!saves[k]->commit()) {
+            out.Error(Display(files[k].first), 0, "cannot write the file: " + saves[k]->errorString().toStdString());
+            return false;
+        }
     return true;
 }
 
@@ -88,11 +102,23 @@ std::string SetName(const fs::path& source) {
     return name;
 }
 
-void WarnAboutName(const std::string& name, const std::string& file, Diagnostics& out) {
-    if (name.size() != 7)
-        out.Warning(file, 0, "the base name \"" + name + "\" has " + std::to_string(name.size()) +
-                                 " characters; the game names the companion files after the last seven (" +
-                                 GameSetNameFromPath(name + ".RWQ") + ".BMP), so seven is safest");
+// The game finds a game-set's pictures, sounds and saved games by the last
+// seven characters of its file's base name; a longer name would pack pictures
+// under a name the game never looks for.
+void CheckSourceName(const std::string& name, const std::string& file, Diagnostics& out) {
+    if (name.size() > 7)
+        out.Error(file, 0, "the game-set name \"" + name + "\" has " + std::to_string(name.size()) +
+                               " characters; the game names a game-set's pictures, sounds and saved games after "
+                               "at most seven (it would look for " + GameSetNameFromPath(name + ".RWQ") +
+                               ".BMP), so rename the source to at most seven characters before the extension");
+}
+
+void CheckPackedName(const fs::path& path, Diagnostics& out) {
+    const std::string stem = path.stem().string();
+    if (stem.size() > 7)
+        out.Warning(Display(path), 0, "the base name \"" + stem + "\" has " + std::to_string(stem.size()) +
+                                          " characters; the game looks for its companion files under the last seven (" +
+                                          GameSetNameFromPath(path) + ".BMP, " + GameSetNameFromPath(path) + ".SAV, ...)");
 }
 
 // Reads a source file and packs it in memory; nothing on errors of form.
@@ -129,14 +155,14 @@ bool MakeSheets(const GameSetSource& source, const fs::path& sourcePath, QImage&
         small = symbols::PaintSymbolSheet(theme, 32);
         return true;
     }
-    auto load = [&](const std::string& name, int size, QImage& image) {
+    auto load = [&](const std::string& name, int line, int size, QImage& image) {
         const fs::path path = sourcePath.parent_path() / name;
         if (!image.load(QString::fromStdString(path.string()))) {
-            out.Error(file, source.symbolsLine, "cannot read the picture " + Display(path));
+            out.Error(file, line, "cannot read the picture " + Display(path));
             return false;
         }
         if (image.width() < size || image.height() < size)
-            out.Warning(file, source.symbolsLine,
+            out.Warning(file, line,
                         "the picture " + Display(path) + " is " + std::to_string(image.width()) + " x " +
                             std::to_string(image.height()) + "; it is stretched to " + std::to_string(size) + " x " +
                             std::to_string(size));
@@ -144,8 +170,8 @@ bool MakeSheets(const GameSetSource& source, const fs::path& sourcePath, QImage&
             image = image.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         return true;
     };
-    if (!load(source.sheet, 192, big)) return false;
-    if (!source.small.empty()) return load(source.small, 96, small);
+    if (!load(source.sheet, source.symbolsLine, 192, big)) return false;
+    if (!source.small.empty()) return load(source.small, source.smallLine, 96, small);
     small = big.scaled(96, 96, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return true;
 }
@@ -162,8 +188,8 @@ int Pack(const std::vector<std::string>& args) {
     if (source.empty()) return Usage();
     Diagnostics out;
     const std::string name = SetName(source);
-    WarnAboutName(name, Display(source), out);
-    auto packed = ReadAndPack(source, out);
+    CheckSourceName(name, Display(source), out);
+    auto packed = out.HasErrors() ? std::nullopt : ReadAndPack(source, out);
     if (packed) {
         Diagnostics content;
         CheckGameSetFile({Display(source), packed->bytes, std::nullopt, std::nullopt, &packed->recordLines}, content);
@@ -171,15 +197,17 @@ int Pack(const std::vector<std::string>& args) {
         if (content.HasErrors() && !force) packed.reset();
     }
     QImage big, small;
+    bool written = false;
     if (packed && MakeSheets(packed->source, source, big, small, out)) {
         std::error_code ec;
         fs::create_directories(outDir, ec);
-        WriteFile(outDir / (name + ".RWQ"), packed->bytes, out) &&
-            WriteFile(outDir / (name + ".BMP"), ToBmp(big), out) &&
-            WriteFile(outDir / (name + "B.BMP"), ToBmp(small), out);
+        written = WriteFiles({{outDir / (name + ".RWQ"), packed->bytes},
+                              {outDir / (name + ".BMP"), ToBmp(big)},
+                              {outDir / (name + "B.BMP"), ToBmp(small)}},
+                             out);
     }
     Print(out);
-    if (out.HasErrors() && !(force && packed)) {
+    if (!written) {
         std::fprintf(stderr, "%s: nothing written\n", Display(source).c_str());
         return 1;
     }
@@ -209,28 +237,74 @@ int Unpack(const std::vector<std::string>& args) {
         return 1;
     }
     // The symbol pictures are not part of the .RWQ file: name a theme, or the
-    // sheets that lie beside it.
+    // sheets that lie beside it. A source written to a file gets copies of them
+    // beside it, named without a folder; one written to standard output names
+    // them by their full paths, which work wherever it is saved.
     const ProgramFolder folder(input.parent_path().empty() ? fs::path(".") : input.parent_path());
     const std::string setName = GameSetNameFromPath(input);
-    const auto sheet = folder.Find(setName + ".BMP");
+    std::vector<fs::path> sheets;
+    if (theme.empty())
+        if (const auto sheet = folder.Find(setName + ".BMP")) {
+            sheets.push_back(*sheet);
+            if (const auto small = folder.Find(setName + "B.BMP")) sheets.push_back(*small);
+        }
+    std::vector<std::pair<fs::path, std::string>> files;
+    std::vector<std::string> sheetNames;
+    for (const fs::path& sheet : sheets) {
+        if (output.empty()) {
+            sheetNames.push_back(fs::absolute(sheet).lexically_normal().generic_string());
+            continue;
+        }
+        sheetNames.push_back(sheet.filename().string());
+        const fs::path copy = output.parent_path() / sheet.filename();
+        std::error_code ec;
+        if (fs::equivalent(copy, sheet, ec)) continue;
+        const auto bytes = ReadWholeFile(sheet);
+        if (!bytes) {
+            out.Error(Display(sheet), 0, "cannot read the file");
+            continue;
+        }
+        if (const auto existing = ReadWholeFile(copy)) {
+            if (*existing != *bytes)
+                out.Error(Display(copy), 0, "a different picture of that name is already there; unpack to another folder");
+            continue;
+        }
+        files.emplace_back(copy, *bytes);
+    }
     if (!theme.empty()) {
         source->theme = theme;
-    } else if (sheet) {
-        const fs::path base = output.empty() ? fs::current_path() : fs::absolute(output).parent_path();
+    } else if (!sheetNames.empty()) {
         source->theme.clear();
-        source->sheet = fs::relative(fs::absolute(*sheet), base).generic_string();
-        if (const auto small = folder.Find(setName + "B.BMP"))
-            source->small = fs::relative(fs::absolute(*small), base).generic_string();
+        source->sheet = sheetNames[0];
+        if (sheetNames.size() > 1) source->small = sheetNames[1];
     }
     const std::string text =
         WriteGameSetSource(*source, "Reelwit game-set source, unpacked from " + input.filename().string());
     if (output.empty()) {
         std::fwrite(text.data(), 1, text.size(), stdout);
-    } else {
-        WriteFile(output, text, out);
+        if (!sheetNames.empty())
+            out.Note(Display(input), 0, "the source names the symbol sheets beside " + input.filename().string() +
+                                            " by their full paths; with -o FILE.txt they are copied beside the source");
+        Print(out);
+        return out.HasErrors() ? 1 : 0;
     }
+    if (out.HasErrors()) {
+        Print(out);
+        std::fprintf(stderr, "%s: nothing written\n", Display(output).c_str());
+        return 1;
+    }
+    files.insert(files.begin(), {output, text});
+    std::error_code ec;
+    if (!output.parent_path().empty()) fs::create_directories(output.parent_path(), ec);
+    const bool written = WriteFiles(files, out);
+    for (std::size_t k = 1; written && k < files.size(); ++k)
+        out.Note(Display(files[k].first), 0, "copied beside the source, which names it");
     Print(out);
-    return out.HasErrors() ? 1 : 0;
+    if (!written) {
+        std::fprintf(stderr, "%s: nothing written\n", Display(output).c_str());
+        return 1;
+    }
+    return 0;
 }
 
 SheetInfo InspectSheet(const ProgramFolder& folder, const std::string& name) {
@@ -247,12 +321,13 @@ SheetInfo InspectSheet(const ProgramFolder& folder, const std::string& name) {
 }
 
 int Check(const std::vector<std::string>& args) {
-    bool strict = false;
+    bool strict = false, lint = false;
     int minQuestions = 1;
     std::vector<fs::path> files;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--strict") strict = true;
+        else if (a == "--lint") lint = true;
         else if (a == "--min-questions" && i + 1 < args.size()) minQuestions = std::max(1, std::atoi(args[++i].c_str()));
         else if (a[0] == '-') return Usage();
         else files.emplace_back(a);
@@ -272,19 +347,23 @@ int Check(const std::vector<std::string>& args) {
                 bytes = *data;
                 const ProgramFolder folder(path.parent_path().empty() ? fs::path(".") : path.parent_path());
                 const std::string setName = GameSetNameFromPath(path);
-                WarnAboutName(path.stem().string(), Display(path), out);
+                CheckPackedName(path, out);
                 CheckGameSetFile({Display(path), bytes, InspectSheet(folder, setName + ".BMP"),
                                   InspectSheet(folder, setName + "B.BMP"), nullptr, minQuestions},
                                  out);
+                Diagnostics unpacking;
+                if (const auto source = UnpackGameSet(bytes, Display(path), unpacking); source && lint)
+                    LintGameSet(*source, Display(path), out);
             }
         } else {
-            WarnAboutName(SetName(path), Display(path), out);
+            CheckSourceName(SetName(path), Display(path), out);
             if (auto packed = ReadAndPack(path, out)) {
                 bytes = packed->bytes;
                 CheckGameSetFile({Display(path), bytes, std::nullopt, std::nullopt, &packed->recordLines, minQuestions},
                                  out);
                 QImage big, small;
                 MakeSheets(packed->source, path, big, small, out);
+                if (lint) LintGameSet(packed->source, Display(path), out);
             }
         }
         Print(out);
@@ -333,12 +412,25 @@ int Import(const std::vector<std::string>& args) {
         } else if (a[0] != '-') inputs.emplace_back(a);
         else return Usage();
     }
-    if (kind == Kind::None || inputs.empty() || output.empty() || options.title.empty()) return Usage();
+    std::string missing;
+    if (kind == Kind::None) missing = "--csv or --opentdb (the form of the files)";
+    else if (inputs.empty()) missing = "the file to import";
+    else if (output.empty()) missing = "-o SOURCE.txt (the source to write)";
+    else if (options.title.empty()) missing = "--title TITLE (the title the New Game menu shows)";
+    if (!missing.empty()) {
+        std::fprintf(stderr, "import: %s is missing\n  reelwit-gameset import (--opentdb|--csv) FILE... -o SOURCE.txt "
+                             "--title TITLE [--map \"SOURCE CATEGORY=N[:NAME]\"]... [--symbols THEME]\n",
+                     missing.c_str());
+        return 2;
+    }
+    options.outputName = Display(output);
     if (!symbols::HasTheme(QString::fromStdString(options.theme))) {
-        std::fprintf(stderr, "unknown symbol theme \"%s\"\n", options.theme.c_str());
+        std::fprintf(stderr, "unknown symbol theme \"%s\"; the themes are %s\n", options.theme.c_str(),
+                     symbols::ThemeNames().join(", ").toStdString().c_str());
         return 2;
     }
     Diagnostics out;
+    CheckSourceName(SetName(output), Display(output), out);
     std::vector<ImportedQuestion> questions;
     for (const fs::path& input : inputs) {
         const auto text = ReadWholeFile(input);
@@ -346,11 +438,12 @@ int Import(const std::vector<std::string>& args) {
             out.Error(Display(input), 0, "cannot read the file");
             continue;
         }
+        if (out.HasErrors()) break;
         auto read = kind == Kind::OpenTdb ? ReadOpenTriviaJson(*text, Display(input), out)
                                           : ReadQuestionCsv(*text, Display(input), out);
         questions.insert(questions.end(), read.begin(), read.end());
     }
-    const auto source = BuildImportedSource(questions, options, out);
+    const auto source = questions.empty() && out.HasErrors() ? std::nullopt : BuildImportedSource(questions, options, out);
     bool written = false;
     if (source) {
         Diagnostics packing;
@@ -359,7 +452,7 @@ int Import(const std::vector<std::string>& args) {
         if (!packing.HasErrors()) {
             std::string head = "Reelwit game-set source, imported from";
             for (const fs::path& input : inputs) head += " " + input.filename().string();
-            written = WriteFile(output, WriteGameSetSource(*source, head), out);
+            written = WriteFiles({{output, WriteGameSetSource(*source, head)}}, out);
         }
     }
     Print(out);

@@ -7,7 +7,7 @@ namespace reelwit {
 std::string FormatDiagnostic(const Diagnostic& d) {
     std::string out = d.file;
     if (d.line > 0) out += ":" + std::to_string(d.line);
-    out += d.severity == Severity::Error ? ": error: " : ": warning: ";
+    out += d.severity == Severity::Error ? ": error: " : d.severity == Severity::Warning ? ": warning: " : ": note: ";
     if (d.record >= 0) {
         out += "record " + std::to_string(d.record);
         if (d.category > 0) out += " (category " + std::to_string(d.category) + " \"" + d.categoryName + "\")";

@@ -6,7 +6,7 @@
 
 namespace reelwit {
 
-enum class Severity { Error, Warning };
+enum class Severity { Error, Warning, Note };
 
 struct Diagnostic {
     Severity severity = Severity::Error;
@@ -31,6 +31,9 @@ public:
     }
     Diagnostic& Warning(std::string file, int line, std::string message) {
         return Add(Severity::Warning, std::move(file), line, std::move(message));
+    }
+    Diagnostic& Note(std::string file, int line, std::string message) {
+        return Add(Severity::Note, std::move(file), line, std::move(message));
     }
     int Count(Severity severity) const;
     bool HasErrors() const { return Count(Severity::Error) > 0; }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace reelwit {
 
@@ -13,6 +14,23 @@ bool IsUndefinedWin1252Byte(unsigned char b);
 bool IsControlByte(unsigned char b);
 
 bool IsValidUtf8(std::string_view text);
+
+// A character of UTF-8 text that no game-set field can hold: a byte that is
+// not UTF-8, a character without a Windows-1252 byte, or a control character.
+struct UnstorableCharacter {
+    int column = 0;         // counted in characters from 1
+    char32_t code = 0;      // the character; 0 for a byte that is not UTF-8
+    unsigned char byte = 0; // that byte
+};
+std::vector<UnstorableCharacter> FindUnstorableCharacters(std::string_view utf8);
+
+// "\"π\" U+03C0 at column 19, which Windows-1252 cannot hold", one clause per
+// character, joined by "; ". `firstColumn` is the column of the text's first
+// character in its line.
+std::string DescribeUnstorable(const std::vector<UnstorableCharacter>& found, int firstColumn = 1);
+
+// The text with every unstorable character replaced by '?'.
+std::string ReplaceUnstorable(std::string_view utf8);
 
 // Why the UTF-8 text cannot be stored in a field of `width` bytes (`what`
 // names the field in the message), or nothing when it can.

@@ -230,9 +230,9 @@ struct CsvRecord {
     bool multiLine = false;
 };
 
-// Records of RFC 4180 CSV: fields in double quotes may hold commas, quotes
-// written twice and line breaks.
-std::vector<CsvRecord> SplitCsv(std::string_view s) {
+// Records of RFC 4180 CSV: fields in double quotes may hold separators,
+// quotes written twice and line breaks.
+std::vector<CsvRecord> SplitCsv(std::string_view s, char separator) {
     std::vector<CsvRecord> records;
     int line = 1;
     std::size_t i = 0;
@@ -253,7 +253,7 @@ std::vector<CsvRecord> SplitCsv(std::string_view s) {
             } else if (ch == '"' && TrimSpaces(field).empty() && !wasQuoted) {
                 field.clear();
                 quoted = wasQuoted = true;
-            } else if (ch == ',') {
+            } else if (ch == separator) {
                 record.fields.push_back(wasQuoted ? field : Trimmed(field));
                 field.clear();
                 wasQuoted = false;
@@ -270,6 +270,37 @@ std::vector<CsvRecord> SplitCsv(std::string_view s) {
         records.push_back(std::move(record));
     }
     return records;
+}
+
+// The separator of a CSV table, told by its header line: the commonest of
+// comma, semicolon and tab outside quotes, a comma when there is none.
+char DetectSeparator(std::string_view csv) {
+    int comma = 0, semicolon = 0, tab = 0;
+    bool quoted = false;
+    for (char ch : csv.substr(0, csv.find('\n'))) {
+        if (ch == '"') quoted = !quoted;
+        else if (quoted) continue;
+        else if (ch == ',') ++comma;
+        else if (ch == ';') ++semicolon;
+        else if (ch == '\t') ++tab;
+    }
+    if (semicolon > comma && semicolon >= tab) return ';';
+    if (tab > comma && tab > semicolon) return '\t';
+    return ',';
+}
+
+std::string SeparatorName(char separator) {
+    return separator == '\t' ? "tabs" : std::string("\"") + separator + "\"";
+}
+
+// The files the questions came from, for messages about all of them.
+std::string InputFiles(const std::vector<ImportedQuestion>& questions) {
+    std::vector<std::string> files;
+    for (const ImportedQuestion& q : questions)
+        if (std::find(files.begin(), files.end(), q.file) == files.end()) files.push_back(q.file);
+    std::string out;
+    for (const std::string& f : files) out += (out.empty() ? "" : ", ") + f;
+    return out;
 }
 
 std::string Lower(std::string_view s) {
@@ -383,13 +414,16 @@ std::vector<ImportedQuestion> ReadOpenTriviaJson(std::string_view json, const st
 std::vector<ImportedQuestion> ReadQuestionCsv(std::string_view csv, const std::string& file, Diagnostics& out) {
     std::vector<ImportedQuestion> questions;
     if (csv.substr(0, 3) == "\xEF\xBB\xBF") csv.remove_prefix(3);
-    if (!IsValidUtf8(csv)) {
-        out.Error(file, 0, "the file is not UTF-8 text");
-        return questions;
-    }
-    const std::vector<CsvRecord> records = SplitCsv(csv);
+    // Spreadsheets save CSV in the system's own code page unless told otherwise.
+    const bool utf8 = IsValidUtf8(csv);
+    const std::string decoded = utf8 ? std::string() : Win1252ToUtf8(csv);
+    if (!utf8) csv = decoded;
+    const char separator = DetectSeparator(csv);
+    out.Note(file, 1, std::string("read as ") + (utf8 ? "UTF-8" : "Windows-1252") +
+                          " text with columns separated by " + SeparatorName(separator));
+    const std::vector<CsvRecord> records = SplitCsv(csv, separator);
     if (records.empty()) {
-        out.Error(file, 1, "the file is empty; its first line must name the columns category,question,answer,wrong1,wrong2,wrong3");
+        out.Error(file, 1, "the file is empty; its first line must name the columns category, question, answer, wrong1, wrong2, wrong3");
         return questions;
     }
     std::map<std::string, std::size_t> column;
@@ -398,7 +432,8 @@ std::vector<ImportedQuestion> ReadQuestionCsv(std::string_view csv, const std::s
         if (!column.count(needed)) {
             out.Error(file, records[0].line,
                       std::string("the first line names no \"") + needed +
-                          "\" column; it must name the columns category,question,answer,wrong1,wrong2,wrong3");
+                          "\" column; it must name the columns category, question, answer, wrong1, wrong2, wrong3 (read with "
+                          "columns separated by " + SeparatorName(separator) + ")");
             return questions;
         }
     const std::size_t width = records[0].fields.size();
@@ -438,14 +473,34 @@ std::vector<ImportedQuestion> ReadQuestionCsv(std::string_view csv, const std::s
 
 std::optional<GameSetSource> BuildImportedSource(const std::vector<ImportedQuestion>& questions,
                                                  const ImportOptions& options, Diagnostics& out) {
+    // The source categories with their question counts, in the order they first appear.
+    std::vector<std::string> order;
+    std::map<std::string, int> count;
+    for (const ImportedQuestion& q : questions)
+        if (count[q.category]++ == 0) order.push_back(q.category);
+    const std::string files = InputFiles(questions);
+    auto categoryList = [&] {
+        std::string list;
+        for (const std::string& name : order)
+            list += (list.empty() ? "\"" : ", \"") + name + "\" (" + std::to_string(count[name]) + ")";
+        return list.empty() ? std::string("none") : list;
+    };
     // The place of every source category.
     std::map<std::string, int> place = options.categoryPlace;
     std::map<int, std::string> placeName = options.placeName;
+    for (const auto& [name, p] : place) {
+        if (p < 1 || p > kCategories) {
+            out.Error(options.outputName, 0,
+                      "category \"" + name + "\" is mapped to place " + std::to_string(p) + "; places are 1 to 6");
+            return std::nullopt;
+        }
+        if (!count.count(name)) {
+            out.Error(files, 0, "no question has the category \"" + name + "\" named by --map; the categories are " +
+                                    categoryList());
+            return std::nullopt;
+        }
+    }
     if (place.empty()) {
-        std::vector<std::string> order;
-        std::map<std::string, int> count;
-        for (const ImportedQuestion& q : questions)
-            if (count[q.category]++ == 0) order.push_back(q.category);
         std::vector<std::string> chosen = order;
         std::stable_sort(chosen.begin(), chosen.end(),
                          [&](const std::string& a, const std::string& b) { return count[a] > count[b]; });
@@ -454,9 +509,18 @@ std::optional<GameSetSource> BuildImportedSource(const std::vector<ImportedQuest
         for (const std::string& name : order)
             if (std::find(chosen.begin(), chosen.end(), name) != chosen.end()) place[name] = ++p;
     }
-    for (const auto& [name, p] : place) {
-        if (p < 1 || p > kCategories) {
-            out.Error("", 0, "category \"" + name + "\" is mapped to place " + std::to_string(p) + "; places are 1 to 6");
+    for (const ImportedQuestion& q : questions) {
+        const auto it = place.find(q.category);
+        if (it != place.end() && !placeName.count(it->second)) placeName[it->second] = ShortCategoryName(q.category);
+    }
+    for (int p = 1; p <= kCategories; ++p) {
+        if (!placeName.count(p)) {
+            out.Error(files, 0, "no category for place " + std::to_string(p) + " of 6; the categories are " +
+                                    categoryList() + " (place them with --map \"CATEGORY=N\")");
+            return std::nullopt;
+        }
+        if (auto problem = FieldProblem(placeName[p], kCategoryNameWidth, "the name of category " + std::to_string(p))) {
+            out.Error(files, 0, *problem + " (give a shorter one with --map \"CATEGORY=" + std::to_string(p) + ":Name\")");
             return std::nullopt;
         }
     }
@@ -464,29 +528,13 @@ std::optional<GameSetSource> BuildImportedSource(const std::vector<ImportedQuest
     source.title = options.title;
     source.theme = options.theme;
     source.categories.resize(kCategories);
-    for (const ImportedQuestion& q : questions) {
-        const auto it = place.find(q.category);
-        if (it == place.end()) continue;
-        if (!placeName.count(it->second)) placeName[it->second] = ShortCategoryName(q.category);
-    }
-    for (int p = 1; p <= kCategories; ++p) {
-        if (!placeName.count(p)) {
-            out.Error("", 0, "no questions for category place " + std::to_string(p) +
-                                 "; the game needs six categories (map more source categories with --map)");
-            return std::nullopt;
-        }
-        source.categories[p - 1].name = placeName[p];
-        if (auto problem = FieldProblem(placeName[p], kCategoryNameWidth, "the name of category " + std::to_string(p))) {
-            out.Error("", 0, *problem + " (give a shorter one with --map \"SOURCE=" + std::to_string(p) + ":Name\")");
-            return std::nullopt;
-        }
-    }
-    int skippedCategory = 0;
+    for (int p = 1; p <= kCategories; ++p) source.categories[p - 1].name = placeName[p];
+    std::map<std::string, std::map<std::string, int>> leftOut;  // file -> category -> questions
     std::set<std::string> seenQuestions;
     for (const ImportedQuestion& q : questions) {
         const auto it = place.find(q.category);
         if (it == place.end()) {
-            ++skippedCategory;
+            ++leftOut[q.file][q.category];
             continue;
         }
         auto skip = [&](const std::string& why) { out.Error(q.file, q.line, why + "; skipped"); };
@@ -528,11 +576,18 @@ std::optional<GameSetSource> BuildImportedSource(const std::vector<ImportedQuest
         }
         source.categories[it->second - 1].questions.push_back(std::move(sq));
     }
-    if (skippedCategory > 0)
-        out.Warning("", 0, std::to_string(skippedCategory) + " questions of categories that were not chosen were left out");
+    for (const auto& [file, categories] : leftOut) {
+        std::string list;
+        for (const auto& [name, n] : categories)
+            list += (list.empty() ? "\"" : ", \"") + name + "\" (" + std::to_string(n) + ")";
+        out.Warning(file, 0, "the questions of " + std::to_string(categories.size()) +
+                                 (categories.size() == 1 ? " category were" : " categories were") +
+                                 " left out: " + list + "; place them with --map \"CATEGORY=N\"");
+    }
     for (int p = 1; p <= kCategories; ++p)
         if (source.categories[p - 1].questions.empty()) {
-            out.Error("", 0, "category " + std::to_string(p) + " \"" + placeName[p] + "\" has no question that could be imported");
+            out.Error(files, 0, "category " + std::to_string(p) + " \"" + placeName[p] +
+                                    "\" has no question that could be imported");
             return std::nullopt;
         }
     return source;

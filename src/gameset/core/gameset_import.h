@@ -35,13 +35,16 @@ std::vector<ImportedQuestion> ReadOpenTriviaJson(std::string_view json, const st
 
 // The questions of a CSV table whose first line names the columns:
 // category,question,answer,wrong1,wrong2,wrong3 (any order; the wrong
-// columns may be left out). A question is true-or-false when wrong1 reads
+// columns may be left out). The columns may be separated by commas,
+// semicolons or tabs, as the header line shows; text that is not UTF-8 is
+// read as Windows-1252. A note says which was found. A question is true-or-false when wrong1 reads
 // "T/F", or when its answer is True or False and it has no wrong answers.
 std::vector<ImportedQuestion> ReadQuestionCsv(std::string_view csv, const std::string& fileName, Diagnostics& out);
 
 struct ImportOptions {
     std::string title;
     std::string theme = "classic";
+    std::string outputName;  // the source being made, for messages about it
     // Source category -> place 1..6. Without any, the six categories with
     // the most questions are taken, in the order they first appear.
     std::map<std::string, int> categoryPlace;

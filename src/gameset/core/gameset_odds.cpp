@@ -1,5 +1,6 @@
 #include "gameset/core/gameset_odds.h"
 
+#include <cstdarg>
 #include <cstdio>
 
 #include "slot/core/strips.h"
@@ -17,10 +18,25 @@ ModeOdds Count(std::string name, GameMode mode, const StripParts& stripA, const 
     return odds;
 }
 
-std::string Format(const char* format, double a, double b = 0, double c = 0, double d = 0) {
-    char buffer[160];
-    std::snprintf(buffer, sizeof buffer, format, a, b, c, d);
-    return buffer;
+std::string Row(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string Row(const char* format, ...) {
+    va_list args, again;
+    va_start(args, format);
+    va_copy(again, args);
+    std::string out(static_cast<std::size_t>(std::vsnprintf(nullptr, 0, format, args)), '\0');
+    std::vsnprintf(out.data(), out.size() + 1, format, again);
+    va_end(again);
+    va_end(args);
+    return out;
+}
+
+std::string WithThousands(long n) {
+    std::string digits = std::to_string(n), out;
+    for (std::size_t k = 0; k < digits.size(); ++k) {
+        if (k > 0 && (digits.size() - k) % 3 == 0) out += ',';
+        out += digits[k];
+    }
+    return out;
 }
 
 }  // namespace
@@ -40,26 +56,40 @@ std::vector<ModeOdds> ComputeOdds() {
             Count("Slot and Trivia", GameMode::SlotAndTrivia, kTriviaStripA, kTriviaStripB, kTriviaPayTable)};
 }
 
+std::string WinClassName(int winClass) {
+    if (winClass == 0) return "three wilds";
+    if (winClass == 7) return "a wild on the left";
+    return "three of symbol " + std::to_string(winClass);
+}
+
+double BreakEvenShareOfRightAnswers(const ModeOdds& odds) {
+    const double all = odds.ReturnToPlayer();
+    return all > 0 ? 1 / all : 0;
+}
+
 std::string FormatOddsReport() {
     std::string out;
     for (const ModeOdds& m : ComputeOdds()) {
-        out += "\"" + m.name + "\": " + std::to_string(m.stops) + " stops\n";
-        out += "  class   stops    hit frequency     pay   return\n";
+        out += "\"" + m.name + "\": " + WithThousands(m.stops) +
+               " equally likely stops of the wheels (28 x 28 x 28); pay is times the wager\n";
+        out += Row("  %-20s %6s  %-21s %5s  %7s\n", "win", "stops", " hit frequency", "pay", "return");
         for (int k = 0; k < 8; ++k) {
             if (m.counts[k] == 0 && m.pay[k] == 0) continue;
             const double share = static_cast<double>(m.counts[k]) / m.stops;
-            out += Format("  %5.0f  %6.0f", k, static_cast<double>(m.counts[k]));
-            out += m.counts[k] ? Format("  %6.3f%% (1 in %5.1f)", 100 * share, 1 / share) : "                      ";
-            out += Format("  %4.0f  %6.2f%%\n", m.pay[k], 100 * share * m.pay[k]);
+            const std::string frequency =
+                m.counts[k] ? Row("%6.3f%% (1 in %5.1f)", 100 * share, 1 / share) : std::string();
+            out += Row("  %-20s %6ld  %-21s %3d x  %6.2f%%\n", WinClassName(k).c_str(), m.counts[k], frequency.c_str(),
+                       m.pay[k], 100 * share * m.pay[k]);
         }
-        out += Format("  loss   %6.0f  %6.3f%%\n", static_cast<double>(m.counts[8]),
-                      100.0 * m.counts[8] / m.stops);
-        out += Format("  all wins %6.0f  %6.3f%% (1 in %5.2f)         %6.2f%%\n",
-                      static_cast<double>(m.stops - m.counts[8]), 100 * m.HitFrequency(), 1 / m.HitFrequency(),
-                      100 * m.ReturnToPlayer());
+        out += Row("  %-20s %6ld  %6.3f%%\n", "no win", m.counts[8], 100.0 * m.counts[8] / m.stops);
+        const std::string frequency = Row("%6.3f%% (1 in %5.2f)", 100 * m.HitFrequency(), 1 / m.HitFrequency());
+        out += Row("  %-20s %6ld  %-21s %5s  %6.2f%%\n", "all wins", m.stops - m.counts[8], frequency.c_str(), "",
+                   100 * m.ReturnToPlayer());
         if (m.mode == GameMode::SlotAndTrivia)
-            out += "  A win pays only after a right answer: the return assumes every answer is right;\n"
-                   "  with a share p of right answers it is p times as much.\n";
+            out += Row("  A win pays only after a right answer: the return above assumes every answer is\n"
+                       "  right; with a share p of right answers it is p times as much, so the game breaks\n"
+                       "  even at %.1f%% right answers (not counting the bonus pool).\n",
+                       100 * BreakEvenShareOfRightAnswers(m));
         out += "\n";
     }
     return out;

@@ -22,6 +22,13 @@ struct ModeOdds {
     double ReturnToPlayer() const;
 };
 
+// "three wilds", "three of symbol 3", "a wild on the left".
+std::string WinClassName(int winClass);
+
+// The share of right answers (0..1) at which a mode whose wins pay only after
+// a right answer gives back as much as is wagered.
+double BreakEvenShareOfRightAnswers(const ModeOdds& odds);
+
 // Both modes, counted with the game's own evaluation.
 std::vector<ModeOdds> ComputeOdds();
 

@@ -1,5 +1,7 @@
 #include "gameset/core/gameset_source.h"
 
+#include <algorithm>
+
 #include "gameset/core/field_text.h"
 #include "gameset/core/rwq_file.h"
 #include "platform/core/number_text.h"
@@ -57,7 +59,7 @@ public:
             const std::string_view raw = text.substr(0, end);
             text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
             ++lineNo;
-            ParseLine(TrimBlank(raw), lineNo);
+            ParseLine(StorableLine(raw, lineNo), lineNo);
             if (end == std::string_view::npos) break;
         }
         FinishQuestion();
@@ -67,12 +69,23 @@ public:
     }
 
 private:
+    // The line without its blanks at the ends, every character a game-set
+    // cannot hold reported once with its column and replaced by '?', so that
+    // the rest of the line still counts.
+    std::string StorableLine(std::string_view raw, int lineNo) {
+        const std::string_view line = TrimBlank(raw);
+        if (line.empty() || line.front() == '#') return {};
+        const auto found = FindUnstorableCharacters(line);
+        if (found.empty()) return std::string(line);
+        const bool notUtf8 = std::any_of(found.begin(), found.end(), [](const auto& u) { return u.code == 0; });
+        const int firstColumn = static_cast<int>(line.data() - raw.data()) + 1;
+        out_.Error(file_, lineNo, "the line has " + DescribeUnstorable(found, firstColumn) +
+                                      (notUtf8 ? " (save the file as UTF-8 text)" : ""));
+        return ReplaceUnstorable(line);
+    }
+
     void ParseLine(std::string_view line, int lineNo) {
-        if (line.empty() || line.front() == '#') return;
-        if (!IsValidUtf8(line)) {
-            out_.Error(file_, lineNo, "the line is not valid UTF-8 text");
-            return;
-        }
+        if (line.empty()) return;
         const std::size_t colon = line.find(':');
         if (colon == std::string_view::npos) {
             out_.Error(file_, lineNo, "the line has no \"key:\"; expected title:, symbols:, category:, q:, a:, w: or tf:");
@@ -87,7 +100,10 @@ private:
         } else if (key == "symbols" || key == "sheet" || key == "small") {
             if (key == "symbols") source_.theme = value;
             if (key == "sheet") source_.sheet = value;
-            if (key == "small") source_.small = value;
+            if (key == "small") {
+                source_.small = value;
+                source_.smallLine = lineNo;
+            }
             if (value.empty()) out_.Error(file_, lineNo, key + ": has no value");
             if (key != "small") {
                 if (source_.symbolsLine && (key == "symbols") != !source_.theme.empty())

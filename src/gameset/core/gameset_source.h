@@ -47,6 +47,7 @@ struct GameSetSource {
     std::string sheet;   // sheet: picture path, relative to the source
     std::string small;   // small: picture path, optional
     int symbolsLine = 0;
+    int smallLine = 0;
     std::vector<SourceCategory> categories;
 };
 
