@@ -298,14 +298,54 @@ void Coin(Cell& c, const QColor& face, const QColor& rim, const QString& text,
   Gloss(c, inner, 90);
 }
 
+// ==== The marks of the wild and "any symbol" cells =========================
+// Every theme's wild carries the same lettered band under its picture, and
+// the pay table's "any symbol" picture a band of the same shape in other
+// colours, so a new player can tell them apart from the category symbols
+// whatever the game-set.
+
+constexpr double kBandTop = 44;
+
+struct Mark {
+  const char* text;
+  QColor face, letter;
+};
+
+const Mark kWildMark{"WILD", QColor(214, 26, 38), QColor(255, 222, 60)};
+const Mark kAnyMark{"ANY", QColor(44, 62, 112), QColor(255, 255, 255)};
+
+void Band(Cell& c, const Mark& mark) {
+  // the band is inked the same in every theme
+  Cell band{c.p, c.scale, c.small, QColor(24, 20, 28)};
+  // narrow enough to stay whole where the pay table overlaps its pictures
+  const QPainterPath path = Rounded(QRectF(7, kBandTop, 50, 18), 5);
+  Body(band, path, mark.face, true, 80);
+  if (!band.small)
+    band.p.strokePath(Rounded(QRectF(9.5, kBandTop + 2.5, 45, 13), 3.5),
+                      QPen(QColor(255, 255, 255, 110), band.px(1.0)));
+  const double h = band.small ? 13 : 11;
+  Letters(band, QLatin1String(mark.text), QRectF(10, kBandTop + 9 - h / 2, 44, h),
+          band.small ? 3.4 : 2.6, mark.letter, band.ink, band.small ? band.px(0.8) : band.px(1.2));
+}
+
+// Paints `motif` shrunk by `scale` into the space above the band, then the band.
+void Marked(Cell& c, void (*motif)(Cell&), double scale, const Mark& mark) {
+  c.p.save();
+  // a little way down from the top, clear of the cell's white rim
+  c.p.translate(32 * (1 - scale), 5 * (1 - scale));
+  c.p.scale(scale, scale);
+  Cell inner{c.p, c.scale * scale, c.small, c.ink};
+  motif(inner);
+  c.p.restore();
+  Band(c, mark);
+}
+
 // ==== Classic =============================================================
 
 void ClassicWild(Cell& c) {
-  const QPainterPath star = Star({32, 34}, 31, 15.5);
+  const QPainterPath star = Star({32, 35}, 31, 15.5);
   Body(c, star, QColor(255, 200, 30));
-  const double h = c.small ? 17 : 15;
-  Letters(c, "WILD", QRectF(c.small ? 6 : 9, 33 - h / 2, c.small ? 52 : 46, h),
-          c.small ? 4.6 : 3.6, QColor(226, 30, 38), Qt::white, c.small ? c.px(1.0) : c.px(1.6));
+  Body(c, Star({32, 35}, 12, 6), QColor(226, 30, 38), false, 150);
 }
 
 void ClassicBar(Cell& c) {
@@ -456,17 +496,6 @@ void HistoryWild(Cell& c) {
     Body(c, Ellipse({20, 38.5}, 2.4, 2.4), QColor(30, 90, 200), false, 160);
     Body(c, Ellipse({44, 38.5}, 2.4, 2.4), QColor(30, 150, 70), false, 160);
   }
-  // the scroll that names it
-  QPainterPath scroll;
-  scroll.moveTo(4, 47);
-  scroll.quadTo(32, 43, 60, 47);
-  scroll.lineTo(60, 61);
-  scroll.quadTo(32, 57, 4, 61);
-  scroll.closeSubpath();
-  Body(c, scroll, QColor(150, 28, 40), true, 70);
-  const double h = c.small ? 12 : 10.5;
-  Letters(c, "WILD", QRectF(8, 52.5 - h / 2, 48, h), c.small ? 3.6 : 2.8,
-          QColor(255, 228, 150), c.ink, 0);
 }
 
 void HistoryAncient(Cell& c) {
@@ -1039,6 +1068,410 @@ void GlobeAny(Cell& c) {
           QColor(20, 110, 105), c.ink, 0);
 }
 
+// ==== Arts ================================================================
+
+void ArtsWild(Cell& c) {
+  // a golden laurel wreath around a star
+  const QPointF o(32, 31);
+  const QColor gold(236, 184, 40), leaf(232, 178, 30);
+  const int perSide = c.small ? 5 : 7;
+  const double r = 23;
+  for (int side : {-1, 1}) {
+    for (int i = 0; i < perSide; ++i) {
+      const double a = 105 + i * (150.0 / perSide);  // from the bottom up the left side
+      const double deg = side < 0 ? a : 180 - a;
+      QTransform t;
+      const QPointF at = Polar(o, r, deg);
+      t.translate(at.x(), at.y());
+      t.rotate(deg + 90 + side * 25);
+      Body(c, t.map(Ellipse({0, 0}, c.small ? 8 : 7, c.small ? 4.2 : 3.4)), leaf, true, 130);
+    }
+  }
+  // the ribbon that ties the wreath
+  QPainterPath ribbon = Polygon({{25, 62}, {32, 52}, {39, 62}, {35, 62}, {32, 57}, {29, 62}});
+  ribbon = ribbon.united(Ellipse({32, 53}, 4.5, 3.5));
+  Body(c, ribbon, QColor(200, 30, 60), true, 60);
+  Body(c, Star(o, 15, 6.5), gold, true, 170);
+}
+
+void ArtsPainting(Cell& c) {
+  // a painter's palette with a brush across it
+  QPainterPath palette = Blob({{6, 30}, {12, 10}, {36, 6}, {58, 16}, {60, 38}, {50, 58},
+                               {26, 58}, {22, 46}, {8, 48}});
+  palette = palette.subtracted(Ellipse({19, 38}, 5, 4.5));
+  Body(c, palette, QColor(222, 172, 104), true, 110);
+  const QColor paints[] = {QColor(225, 35, 45), QColor(250, 200, 30), QColor(40, 110, 220),
+                           QColor(40, 170, 70), QColor(250, 250, 250)};
+  const QPointF at[] = {{20, 20}, {33, 15}, {46, 20}, {51, 33}, {44, 47}};
+  const int count = c.small ? 4 : 5;
+  for (int i = 0; i < count; ++i) {
+    const QPainterPath dab = Ellipse(at[i], c.small ? 5.5 : 5, c.small ? 5 : 4.5);
+    Body(c, dab, paints[i], false, 140);
+  }
+  QPainterPath handle;
+  handle.moveTo(60, 60);
+  handle.lineTo(38, 36);
+  Rope(c, handle, c.small ? 4 : 3.4, QColor(120, 70, 40));
+  QTransform t;
+  t.translate(35, 33);
+  t.rotate(-135);
+  const QPainterPath ferrule = t.map(Rounded(QRectF(-3, -2.6, 6, 5.2), 1));
+  const QPainterPath tip = t.map(Blob({{2, -2.8}, {11, 0}, {2, 2.8}}));
+  Body(c, tip, QColor(40, 110, 220), false, 0);
+  Body(c, ferrule, QColor(190, 190, 200), false, 0);
+}
+
+void ArtsComposers(Cell& c) {
+  // two beamed quavers
+  QPainterPath notes;
+  for (QPointF head : {QPointF(18, 50), QPointF(45, 44)}) {
+    QTransform t;
+    t.translate(head.x(), head.y());
+    t.rotate(-22);
+    notes.addPath(t.map(Ellipse({0, 0}, 9, 6.5)));
+  }
+  notes.addRect(QRectF(23.5, 14, 4.5, 35));
+  notes.addRect(QRectF(50.5, 8, 4.5, 35));
+  notes.addPath(Polygon({{23.5, 10}, {55, 4}, {55, 14}, {23.5, 20}}));
+  Body(c, notes.simplified(), QColor(70, 50, 160), true, 150);
+}
+
+void ArtsInstruments(Cell& c) {
+  // a guitar, leaning
+  QTransform t;
+  t.translate(33, 31);
+  t.rotate(38);
+  t.scale(0.92, 0.92);
+  const QPainterPath body =
+      t.map(Ellipse({0, 14}, 14, 13).united(Ellipse({0, -3}, 10.5, 10)));
+  const QPainterPath neck = t.map(Rounded(QRectF(-3, -30, 6, 24), 1));
+  const QPainterPath head = t.map(Rounded(QRectF(-4.5, -37, 9, 9), 2));
+  Shadow(c, body.united(neck).united(head));
+  Body(c, neck, QColor(120, 70, 32), false, 0);
+  Body(c, head, QColor(90, 50, 24), false, 0);
+  Body(c, body, QColor(230, 140, 45), false, 150);
+  c.p.fillPath(t.map(Ellipse({0, 3}, 4.5, 4.5)), c.ink);
+  Body(c, t.map(Rounded(QRectF(-6, 16, 12, 3), 1)), QColor(90, 50, 24), false, 0);
+  if (!c.small) {
+    c.p.setPen(QPen(QColor(245, 240, 225), c.px(0.9)));
+    for (double x : {-1.6, 0.0, 1.6}) c.p.drawLine(t.map(QPointF(x, 17)), t.map(QPointF(x, -29)));
+  }
+}
+
+void ArtsBooks(Cell& c) {
+  // an open book
+  auto page = [](double side) {
+    QPainterPath p;
+    p.moveTo(32, 16);
+    p.quadTo(32 + side * 14, 8, 32 + side * 28, 12);
+    p.lineTo(32 + side * 28, 50);
+    p.quadTo(32 + side * 14, 46, 32, 54);
+    p.closeSubpath();
+    return p;
+  };
+  QPainterPath cover;
+  cover.moveTo(32, 22);
+  cover.lineTo(2, 17);
+  cover.lineTo(2, 55);
+  cover.quadTo(18, 53, 32, 60);
+  cover.quadTo(46, 53, 62, 55);
+  cover.lineTo(62, 17);
+  cover.closeSubpath();
+  Body(c, cover, QColor(175, 35, 55), true, 60);
+  const QColor paper(252, 246, 228);
+  for (double side : {-1.0, 1.0}) {
+    const QPainterPath leaf = page(side);
+    Fill(c, leaf, BodyBrush(leaf.boundingRect(), paper));
+    Outline(c, leaf);
+  }
+  c.p.setPen(QPen(QColor(120, 110, 150), c.small ? c.px(0.9) : c.px(1.0)));
+  const int rows = c.small ? 3 : 5;
+  for (int i = 0; i < rows; ++i) {
+    const double y = 20 + i * (c.small ? 9 : 6);
+    for (double side : {-1.0, 1.0})
+      c.p.drawLine(QPointF(32 + side * 6, y + 2), QPointF(32 + side * 24, y));
+  }
+}
+
+void ArtsMyths(Cell& c) {
+  // a sea god's trident over a wave
+  QPainterPath shaft;
+  shaft.moveTo(32, 28);
+  shaft.lineTo(32, 50);
+  Rope(c, shaft, c.small ? 4.4 : 3.8, QColor(130, 80, 40));
+  QPainterPath fork;
+  fork.moveTo(13, 12);
+  fork.lineTo(13, 20);
+  fork.quadTo(13, 29, 32, 29);
+  fork.quadTo(51, 29, 51, 20);
+  fork.lineTo(51, 12);
+  fork.moveTo(32, 29);
+  fork.lineTo(32, 10);
+  QPainterPath head = Stroked(fork, c.small ? 6 : 5, Qt::FlatCap, Qt::RoundJoin);
+  for (double x : {13.0, 32.0, 51.0}) head = head.united(Polygon({{x - 6, 13}, {x, 2}, {x + 6, 13}}));
+  Body(c, head, QColor(236, 180, 40), true, 150);
+  QPainterPath wave;
+  wave.moveTo(2, 62);
+  wave.lineTo(2, 52);
+  for (int i = 0; i < 4; ++i) {
+    const double x = 2 + i * 15;
+    wave.quadTo(x + 4, 46, x + 8, 52);
+    wave.quadTo(x + 11, 56, x + 15, 52);
+  }
+  wave.lineTo(62, 62);
+  wave.closeSubpath();
+  Body(c, wave, QColor(30, 140, 200), true, 90);
+}
+
+// A theatre mask in a 32 x 40 box centred on the origin; `smile` turns
+// the mouth up, otherwise down.
+void Mask(Cell& c, const QTransform& t, const QColor& colour, bool smile) {
+  QPainterPath face;
+  face.moveTo(-15, -12);
+  face.cubicTo(-15, -22, 15, -22, 15, -12);
+  face.cubicTo(16, 4, 8, 19, 0, 19);
+  face.cubicTo(-8, 19, -16, 4, -15, -12);
+  face.closeSubpath();
+  Body(c, t.map(face), colour, true, 150);
+  const double lift = smile ? -1.5 : 1.5;
+  for (double x : {-6.5, 6.5}) {
+    QPainterPath eye;
+    eye.moveTo(x - 4, -6);
+    eye.quadTo(x, -10 + lift, x + 4, -6);
+    eye.quadTo(x, -3 + lift, x - 4, -6);
+    c.p.fillPath(t.map(eye), c.ink);
+  }
+  QPainterPath mouth;
+  if (smile) {
+    mouth.moveTo(-9, 3);
+    mouth.quadTo(0, 16, 9, 3);
+    mouth.quadTo(0, 8, -9, 3);
+  } else {
+    mouth.moveTo(-8, 12);
+    mouth.quadTo(0, 1, 8, 12);
+    mouth.quadTo(0, 7, -8, 12);
+  }
+  c.p.fillPath(t.map(mouth), c.ink);
+}
+
+void ArtsTheatre(Cell& c) {
+  QTransform back;
+  back.translate(43, 25);
+  back.rotate(16);
+  back.scale(0.9, 0.9);
+  Mask(c, back, QColor(60, 120, 210), false);
+  QTransform front;
+  front.translate(23, 37);
+  front.rotate(-14);
+  Mask(c, front, QColor(245, 190, 40), true);
+}
+
+void ArtsAny(Cell& c) {
+  // an empty picture frame
+  const QPainterPath frame = Rounded(QRectF(7, 5, 50, 54), 3);
+  Body(c, frame, QColor(215, 160, 50), true, 120);
+  QPainterPath inner;
+  inner.addRect(QRectF(15, 13, 34, 38));
+  Fill(c, inner, QColor(250, 244, 230));
+  Outline(c, inner, c.line() * 0.8);
+  Letters(c, "?", QRectF(20, c.small ? 16 : 17, 24, c.small ? 32 : 30), c.small ? 6.5 : 5.5,
+          QColor(150, 40, 120), c.ink, c.small ? c.px(0.8) : c.px(1.2));
+}
+
+// ==== Sports ==============================================================
+
+void SportsWild(Cell& c) {
+  // a trophy cup
+  const QColor gold(240, 186, 36);
+  QPainterPath handles;
+  handles.addEllipse(QPointF(14, 20), 8, 9);
+  handles.addEllipse(QPointF(50, 20), 8, 9);
+  Rope(c, handles, c.small ? 4.4 : 3.6, gold.darker(108));
+  QPainterPath cup;
+  cup.moveTo(14, 6);
+  cup.lineTo(50, 6);
+  cup.cubicTo(50, 30, 42, 40, 32, 40);
+  cup.cubicTo(22, 40, 14, 30, 14, 6);
+  cup.closeSubpath();
+  const QPainterPath stem = Polygon({{28.5, 39}, {35.5, 39}, {37, 49}, {27, 49}});
+  const QPainterPath foot = Rounded(QRectF(19, 48, 26, 6), 2);
+  const QPainterPath plinth = Rounded(QRectF(14, 53, 36, 9), 2);
+  Shadow(c, cup.united(stem).united(foot).united(plinth));
+  Body(c, plinth, QColor(110, 60, 30), false, 60);
+  Body(c, stem, gold, false, 0);
+  Body(c, foot, gold, false, 0);
+  Body(c, cup, gold, false, 170);
+  Body(c, Star({32, 21}, c.small ? 10 : 9, c.small ? 4.5 : 3.8), QColor(215, 40, 45), false, 150);
+}
+
+void SportsOlympic(Cell& c) {
+  // a winners' podium under a star
+  Body(c, Rounded(QRectF(4, 38, 19, 22), 1.5), QColor(180, 190, 205), true, 90);
+  Body(c, Rounded(QRectF(41, 44, 19, 16), 1.5), QColor(205, 125, 55), true, 90);
+  Body(c, Rounded(QRectF(22, 27, 20, 33), 1.5), QColor(240, 190, 40), true, 120);
+  Body(c, Star({32, 14}, c.small ? 13 : 12, c.small ? 6 : 5), QColor(225, 40, 50), true, 170);
+}
+
+void SportsFootball(Cell& c) {
+  const QPointF o(32, 32);
+  const QPainterPath ball = Ellipse(o, 28, 28);
+  Shadow(c, ball);
+  Fill(c, ball, BodyBrush(ball.boundingRect(), QColor(250, 250, 250)));
+  c.p.save();
+  c.p.setClipPath(ball, Qt::IntersectClip);
+  auto pentagon = [](QPointF centre, double radius, double rotation) {
+    QPolygonF poly;
+    for (int i = 0; i < 5; ++i) poly << Polar(centre, radius, rotation + 72 * i);
+    QPainterPath p;
+    p.addPolygon(poly);
+    p.closeSubpath();
+    return p;
+  };
+  const QColor patch(35, 40, 55);
+  c.p.fillPath(pentagon(o, 9.5, -90), patch);
+  for (int i = 0; i < 5; ++i) {
+    const double a = -90 + 36 + 72 * i;
+    c.p.fillPath(pentagon(Polar(o, 27, a), 10, a + 180 - 90 + 36), patch);
+    c.p.setPen(QPen(patch, c.small ? c.px(1.0) : c.px(1.2)));
+    c.p.drawLine(Polar(o, 9.5, a), Polar(o, 20, a));
+  }
+  c.p.restore();
+  Gloss(c, ball, 150);
+  Outline(c, ball);
+}
+
+void SportsTeam(Cell& c) {
+  // a basketball
+  const QPointF o(32, 32);
+  const QPainterPath ball = Ellipse(o, 28, 28);
+  Body(c, ball, QColor(240, 120, 30), true, 130);
+  c.p.save();
+  c.p.setClipPath(ball, Qt::IntersectClip);
+  c.p.setPen(QPen(c.ink, c.small ? c.px(1.3) : c.px(1.6)));
+  c.p.setBrush(Qt::NoBrush);
+  c.p.drawLine(QPointF(32, 0), QPointF(32, 64));
+  c.p.drawLine(QPointF(0, 32), QPointF(64, 32));
+  c.p.drawEllipse(QPointF(-6, 32), 26, 30);
+  c.p.drawEllipse(QPointF(70, 32), 26, 30);
+  c.p.restore();
+  Outline(c, ball);
+}
+
+void SportsTennis(Cell& c) {
+  // a racket and its ball
+  QTransform t;
+  t.translate(26, 26);
+  t.rotate(-40);
+  const QPainterPath rim = t.map(Ellipse({0, -4}, 15, 19));
+  const QPainterPath hole = t.map(Ellipse({0, -4}, 11.5, 15.5));
+  const QPainterPath frame = rim.subtracted(hole);
+  QPainterPath grip;
+  grip.moveTo(t.map(QPointF(0, 15)));
+  grip.lineTo(t.map(QPointF(0, 38)));
+  Rope(c, grip, c.small ? 6 : 5.5, QColor(40, 40, 50));
+  QPainterPath throat;
+  throat.moveTo(t.map(QPointF(-6, 12)));
+  throat.lineTo(t.map(QPointF(0, 21)));
+  throat.lineTo(t.map(QPointF(6, 12)));
+  Rope(c, throat, c.small ? 2.6 : 2.2, QColor(200, 35, 50));
+  c.p.save();
+  c.p.setClipPath(hole, Qt::IntersectClip);
+  c.p.fillPath(hole, QColor(255, 255, 255));
+  c.p.setPen(QPen(QColor(120, 130, 150), c.small ? c.px(0.8) : c.px(0.9)));
+  const int step = c.small ? 5 : 3;
+  for (int k = -18; k <= 18; k += step) {
+    c.p.drawLine(t.map(QPointF(k, -24)), t.map(QPointF(k, 16)));
+    c.p.drawLine(t.map(QPointF(-16, k - 4)), t.map(QPointF(16, k - 4)));
+  }
+  c.p.restore();
+  Shadow(c, frame);
+  Body(c, frame, QColor(210, 40, 55), false, 120);
+  const QPainterPath ball = Ellipse({15, 50}, 10, 10);
+  Body(c, ball, QColor(205, 228, 40), true, 150);
+  QPainterPath seam;
+  seam.moveTo(7, 44);
+  seam.quadTo(15, 50, 9, 58);
+  seam.moveTo(23, 42);
+  seam.quadTo(15, 50, 21, 57);
+  c.p.save();
+  c.p.setClipPath(ball, Qt::IntersectClip);
+  c.p.strokePath(seam, QPen(Qt::white, c.small ? c.px(1.2) : c.px(1.5)));
+  c.p.restore();
+}
+
+void SportsWinter(Cell& c) {
+  // a snowflake
+  const QPointF o(32, 32);
+  QPainterPath arms;
+  for (int k = 0; k < 6; ++k) {
+    const double a = -90 + 60 * k;
+    arms.moveTo(o);
+    arms.lineTo(Polar(o, 27, a));
+    const std::vector<double> at = c.small ? std::vector<double>{16} : std::vector<double>{13, 20};
+    for (double r : at) {
+      const double len = c.small ? 8 : (r < 15 ? 7 : 5.5);
+      arms.moveTo(Polar(o, r, a));
+      arms.lineTo(Polar(Polar(o, r, a), len, a - 45));
+      arms.moveTo(Polar(o, r, a));
+      arms.lineTo(Polar(Polar(o, r, a), len, a + 45));
+    }
+  }
+  QPainterPath flake = Stroked(arms, c.small ? 5 : 4, Qt::RoundCap);
+  QPolygonF hex;
+  for (int i = 0; i < 6; ++i) hex << Polar(o, 7, -90 + 60 * i);
+  QPainterPath centre;
+  centre.addPolygon(hex);
+  centre.closeSubpath();
+  flake = flake.united(centre);
+  Body(c, flake, QColor(90, 175, 240), true, 160);
+}
+
+void SportsBoard(Cell& c) {
+  // a die
+  const QPointF top(32, 5), left(7, 18), right(57, 18), mid(32, 31), leftBottom(7, 46),
+      rightBottom(57, 46), bottom(32, 59);
+  const QPainterPath upper = Polygon({top, right, mid, left});
+  const QPainterPath west = Polygon({left, mid, bottom, leftBottom});
+  const QPainterPath east = Polygon({mid, right, rightBottom, bottom});
+  const QColor red(215, 38, 48);
+  Shadow(c, upper.united(west).united(east));
+  Fill(c, upper, BodyBrush(upper.boundingRect(), red.lighter(125)));
+  Fill(c, west, BodyBrush(west.boundingRect(), red));
+  Fill(c, east, BodyBrush(east.boundingRect(), red.darker(135)));
+  // pips, laid on each face through the face's own corner frame
+  const double pip = c.small ? 0.15 : 0.12;
+  auto pips = [&](QPointF a, QPointF b, QPointF d, std::initializer_list<QPointF> at) {
+    const QTransform face(b.x() - a.x(), b.y() - a.y(), d.x() - a.x(), d.y() - a.y(), a.x(), a.y());
+    for (const QPointF& uv : at) c.p.fillPath(face.map(Ellipse(uv, pip, pip)), Qt::white);
+  };
+  pips(left, top, mid, {{0.5, 0.5}});
+  pips(left, mid, leftBottom, {{0.28, 0.28}, {0.72, 0.72}});
+  // three pips run together at 32 pixels, so the small die shows two
+  if (c.small)
+    pips(mid, right, bottom, {{0.72, 0.28}, {0.28, 0.72}});
+  else
+    pips(mid, right, bottom, {{0.25, 0.25}, {0.5, 0.5}, {0.75, 0.75}});
+  for (const QPainterPath& face : {upper, west, east}) Outline(c, face);
+}
+
+void SportsAny(Cell& c) {
+  // a stopwatch
+  const QColor steel(150, 160, 178);
+  Body(c, Rounded(QRectF(27, 2, 10, 6), 2), steel, true, 60);
+  Body(c, Rounded(QRectF(29.5, 7, 5, 6), 1), steel.darker(115), false, 0);
+  QTransform t;
+  t.translate(32, 35);
+  t.rotate(45);
+  Body(c, t.map(Rounded(QRectF(-3, -28, 6, 6), 1.5)), steel, false, 0);
+  const QPainterPath caseRim = Ellipse({32, 35}, 25, 25);
+  Body(c, caseRim, steel, true, 120);
+  const QPainterPath face = Ellipse({32, 35}, 20, 20);
+  Fill(c, face, QColor(255, 255, 255));
+  Outline(c, face, c.line() * 0.8);
+  Letters(c, "?", QRectF(22, c.small ? 20 : 21, 20, c.small ? 28 : 27), c.small ? 6.2 : 5,
+          QColor(20, 120, 90), c.ink, 0);
+}
+
 // ==== Sheets ==============================================================
 
 using Motif = void (*)(Cell&);
@@ -1046,23 +1479,36 @@ using Motif = void (*)(Cell&);
 struct Theme {
   const char* name;
   QColor ink;
+  // the wild, the six category symbols and the "any symbol" picture
   std::array<Motif, 8> cells;
+  // how much the wild's picture shrinks to make room for its band
+  double wildScale = 0.7;
 };
 
-const std::array<Theme, 4>& Themes() {
-  static const std::array<Theme, 4> themes = {{
+constexpr double kAnyScale = 0.7;
+
+const std::array<Theme, 6>& Themes() {
+  static const std::array<Theme, 6> themes = {{
       {"classic", QColor(25, 25, 35),
        {ClassicWild, ClassicBar, ClassicBell, ClassicSeven, ClassicDiamond, ClassicHorseshoe,
         ClassicClover, ClassicAny}},
+      // the crown already stands clear of the band
       {"history", QColor(58, 34, 16),
        {HistoryWild, HistoryAncient, HistoryMiddleAges, HistoryExplorers, HistoryRevolutions,
-        HistoryModern, HistoryLeaders, HistoryAny}},
+        HistoryModern, HistoryLeaders, HistoryAny},
+       1.0},
       {"science", QColor(24, 28, 80),
        {ScienceWild, ScienceSpace, ScienceAnimals, ScienceBody, ScienceChemistry,
         SciencePhysics, SciencePlants, ScienceAny}},
       {"globe", QColor(16, 56, 66),
        {GlobeWild, GlobeCapitals, GlobeRivers, GlobeMountains, GlobeFlags, GlobeLanguages,
         GlobeLandmarks, GlobeAny}},
+      {"arts", QColor(52, 24, 60),
+       {ArtsWild, ArtsPainting, ArtsComposers, ArtsInstruments, ArtsBooks, ArtsMyths,
+        ArtsTheatre, ArtsAny}},
+      {"sports", QColor(18, 36, 58),
+       {SportsWild, SportsOlympic, SportsFootball, SportsTeam, SportsTennis, SportsWinter,
+        SportsBoard, SportsAny}},
   }};
   return themes;
 }
@@ -1104,7 +1550,12 @@ QImage PaintSymbolSheet(const QString& theme, int cellSize) {
     const double scale = (cellSize - 2 * margin) / 64.0;
     p.scale(scale, scale);
     Cell cell{p, scale, cellSize < 48, t.ink};
-    t.cells[k](cell);
+    if (k == 0)
+      Marked(cell, t.cells[k], t.wildScale, kWildMark);
+    else if (k == 7)
+      Marked(cell, t.cells[k], kAnyScale, kAnyMark);
+    else
+      t.cells[k](cell);
     p.restore();
   }
   return sheet;

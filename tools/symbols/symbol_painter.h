@@ -4,7 +4,8 @@
 // A sheet is 3 x 3 square cells of cellSize pixels; cell k sits at
 // x = (k % 3) * cellSize, y = (k / 3) * cellSize. Cells 0..6 are the wheel
 // symbols (0 is the wild), cell 7 is the "any symbol" picture of the pay
-// table and cell 8 is left blank. Every cell has a white background so that
+// table and cell 8 is left blank. The wild and the "any symbol" picture
+// carry the same lettered bands ("WILD", "ANY") in every theme. Every cell has a white background so that
 // it can be copied straight into a wheel window.
 //
 // Painting needs no QGuiApplication: lettering is drawn from the painter's
@@ -16,8 +17,8 @@
 
 namespace reelwit::symbols {
 
-// "classic", "history", "science", "globe". "classic" is the default set
-// for a game-set that names no theme.
+// "classic", "history", "science", "globe", "arts", "sports". "classic" is
+// the default set for a game-set that names no theme.
 QStringList ThemeNames();
 
 // True for the names of ThemeNames(), compared without regard to case.

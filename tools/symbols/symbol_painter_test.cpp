@@ -30,13 +30,14 @@ double Difference(const QImage& a, const QImage& b) {
 }
 
 TEST(SymbolThemes, NamesAndLookup) {
-  EXPECT_EQ(ThemeNames(), QStringList({"classic", "history", "science", "globe"}));
+  EXPECT_EQ(ThemeNames(),
+            QStringList({"classic", "history", "science", "globe", "arts", "sports"}));
   for (const QString& name : ThemeNames()) {
     EXPECT_TRUE(HasTheme(name));
     EXPECT_TRUE(HasTheme(name.toUpper()));
   }
   EXPECT_FALSE(HasTheme(""));
-  EXPECT_FALSE(HasTheme("sports"));
+  EXPECT_FALSE(HasTheme("cooking"));
   EXPECT_FALSE(HasTheme("classic "));
 }
 
@@ -109,6 +110,28 @@ TEST(SymbolSheet, SmallSheetMatchesTheMainSheetCellForCell) {
         if (j != k)
           EXPECT_LT(own, Difference(shrunk, CellOf(small, j)))
               << qPrintable(theme) << ": small cell " << j << " looks more like big cell " << k;
+    }
+  }
+}
+
+// A new player must know the wild and the pay table's "any symbol" picture
+// in every game-set: both carry a band that is the same in every theme, and
+// the two bands differ from each other.
+TEST(SymbolSheet, WildAndAnyCarryTheSameBandInEveryTheme) {
+  for (int size : kSizes) {
+    // the lettered inside of the band, clear of its rounded ends
+    const int margin = std::max(1, size / 32);
+    const double unit = (size - 2 * margin) / 64.0;
+    const QRect band(margin + int(12 * unit), margin + int(47 * unit), int(40 * unit),
+                     int(12 * unit));
+    auto bandOf = [&](const QString& theme, int k) {
+      return CellOf(PaintSymbolSheet(theme, size), k).copy(band);
+    };
+    const QImage wild = bandOf("classic", 0), any = bandOf("classic", 7);
+    EXPECT_GT(Difference(wild, any), 40) << size;
+    for (const QString& theme : ThemeNames()) {
+      EXPECT_EQ(bandOf(theme, 0), wild) << qPrintable(theme) << " wild at " << size;
+      EXPECT_EQ(bandOf(theme, 7), any) << qPrintable(theme) << " any symbol at " << size;
     }
   }
 }
