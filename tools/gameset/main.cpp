@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/command_line.h"
 #include "gameset/core/bmp24.h"
 #include "gameset/core/gameset_check.h"
 #include "gameset/core/gameset_import.h"
@@ -46,7 +47,8 @@ constexpr const char* kUsage =
     "                         [--map \"SOURCE CATEGORY=N[:NAME]\"]... [--symbols THEME]\n"
     "      makes a source from Open Trivia DB JSON or a CSV table\n"
     "  reelwit-gameset odds\n"
-    "      hit frequency and return to the player of both pay tables\n";
+    "      hit frequency and return to the player of both pay tables\n"
+    "  reelwit-gameset --version\n";
 
 int Usage() {
     std::fputs(kUsage, stderr);
@@ -84,7 +86,7 @@ std::string ToBmp(const QImage& image) {
 // The game-set's name: the source's base name in capitals.
 std::string SetName(const fs::path& source) {
     std::string name = source.stem().string();
-    for (char& ch : name) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    for (char& ch : name) ch = AsciiUpper(ch);
     return name;
 }
 
@@ -263,7 +265,7 @@ int Check(const std::vector<std::string>& args) {
         Diagnostics out;
         std::string bytes;
         std::string ext = path.extension().string();
-        for (char& ch : ext) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        for (char& ch : ext) ch = AsciiUpper(ch);
         if (ext == ".RWQ") {
             const auto data = ReadWholeFile(path);
             if (!data) {
@@ -390,6 +392,10 @@ int main(int argc, char** argv) {
     if (command == "check") return Check(args);
     if (command == "import") return Import(args);
     if (command == "odds" && args.empty()) return Odds();
+    if (command == "--version" && args.empty()) {
+        std::printf("reelwit-gameset (%s)\n", VersionLine().c_str());
+        return 0;
+    }
     if (command == "--help" || command == "-h" || command == "help") {
         std::fputs(kUsage, stdout);
         return 0;

@@ -1,6 +1,8 @@
 #include "gameset/core/gameset_odds.h"
 
+#include <clocale>
 #include <cstdio>
+#include <locale.h>
 
 #include "slot/core/strips.h"
 
@@ -17,9 +19,13 @@ ModeOdds Count(std::string name, GameMode mode, const StripParts& stripA, const 
     return odds;
 }
 
+// The report shows '.' as the decimal point whatever the locale says.
 std::string Format(const char* format, double a, double b = 0, double c = 0, double d = 0) {
+    static const locale_t plain = newlocale(LC_ALL_MASK, "C", locale_t{});
+    const locale_t before = uselocale(plain);
     char buffer[160];
     std::snprintf(buffer, sizeof buffer, format, a, b, c, d);
+    uselocale(before);
     return buffer;
 }
 
