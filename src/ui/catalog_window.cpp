@@ -47,12 +47,12 @@ QString FolderName(const std::filesystem::path& dir) {
 
 QString WhereFilesAre(const FileFolders& folders) {
     QString html = QStringLiteral("<h3 style='margin-top:12px'>Where the files are</h3>");
-    html += QStringLiteral("<p>The game-sets, sounds and manual that come with the game: %1</p>").arg(FolderName(folders.program));
+    html += QStringLiteral("<p>The game-sets, sounds and manual that come with the game:<br>%1</p>").arg(FolderName(folders.program));
     if (folders.data == folders.program)
         html += QStringLiteral("<p>Saved games and banner texts are kept in the same folder, and game-sets you copy "
                                "there appear in File &gt; New Game.</p>");
     else
-        html += QStringLiteral("<p>Your saved games and banner texts: %1<br>Copy a game-set's files (its .RWQ and "
+        html += QStringLiteral("<p>Your saved games and banner texts:<br>%1<br>Copy a game-set's files (its .RWQ and "
                                "pictures) there and it appears in File &gt; New Game.</p>")
                     .arg(FolderName(folders.data));
     return html;
