@@ -1,4 +1,5 @@
-# Reelwit: `make run` builds and starts the game, `make test` runs every test.
+# Reelwit: `make run` builds and starts the game, `make test` runs every test,
+# `make package` builds a Debian package.
 SHELL := /bin/bash
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
@@ -8,7 +9,7 @@ FUZZ_TARGETS = gameset save banner wav sheet
 JOBS ?= $(shell nproc)
 TEST_ENV = QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 
-.PHONY: all deps build run test sanitize fuzz bench clean
+.PHONY: all deps build run test test-locales package package-check sanitize fuzz bench clean
 
 all: build
 
@@ -24,6 +25,27 @@ run: build
 
 test: build
 	cd $(BUILD) && $(TEST_ENV) ctest --output-on-failure -j $(JOBS)
+
+# The whole test suite again in a locale whose decimal mark is a comma and in a
+# Turkish one (whose "i" and "I" are not each other's capitals). The locales
+# are made into $(BUILD)/locales, so nothing on the machine changes.
+TEST_LOCALES = de_DE.UTF-8 tr_TR.UTF-8
+test-locales: build
+	scripts/make-locales $(BUILD)/locales $(TEST_LOCALES)
+	@for l in $(TEST_LOCALES); do \
+		echo "== every test under $$l"; \
+		(cd $(BUILD) && $(TEST_ENV) LOCPATH=$(abspath $(BUILD))/locales LANG=$$l LC_ALL=$$l REELWIT_TEST_LOCALE=$$l \
+			ctest --output-on-failure -j $(JOBS)) || exit 1; \
+	done
+
+# A Debian package in $(BUILD)/package/, installing under /usr.
+package: build
+	cmake --build $(BUILD) -j $(JOBS) --target package
+
+# Unpacks the package into a temporary root, plays it from there under a
+# virtual X server and checks it with lintian when that is installed.
+package-check: package
+	scripts/check-package $(BUILD)
 
 # The whole test suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: deps

@@ -1,18 +1,32 @@
 // Reelwit: a three-wheel slot machine whose wins lead into trivia questions.
 #include <QApplication>
 #include <QTimer>
+#include <cstdio>
+#include <string>
+#include <vector>
 
+#include "app/core/command_line.h"
 #include "app/real_services.h"
 #include "app/reelwit_window.h"
+#include "platform/core/data_folder.h"
 #include "platform/fonts.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    const reelwit::CommandLine command = reelwit::ReadCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (command.action != reelwit::CommandLine::Action::Play) {
+        std::fputs(command.text.c_str(), command.action == reelwit::CommandLine::Action::Refuse ? stderr : stdout);
+        return command.exitStatus;
+    }
+    // Qt sees the program's name only: the game takes no options of its own,
+    // and Qt's are not offered to the player.
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
     // Ties the window to the installed launcher entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.reelwit.Reelwit"));
     reelwit::InstallGameFonts();
     reelwit::RealServices real;
-    reelwit::Game game(real.For(QCoreApplication::applicationDirPath().toStdString()));
+    const std::filesystem::path programFolder = QCoreApplication::applicationDirPath().toStdString();
+    reelwit::Game game(real.For(programFolder, reelwit::DataFolderForThisUser(programFolder)));
     game.StartProgram();
     real.dialogs.SetParent(game.window.get(), game.graphics.icon);
     game.window->show();

@@ -2,6 +2,7 @@
 
 #include <QShortcut>
 
+#include "app/core/command_line.h"
 #include "app/reelwit_window.h"
 #include "platform/core/dialogs.h"
 #include "platform/surface.h"
@@ -9,7 +10,10 @@
 
 namespace reelwit {
 
-Game::Game(Services s) : services(std::move(s)), folder(services.folder) {}
+Game::Game(Services s)
+    : services(std::move(s)),
+      folder(services.folder),
+      data(services.dataFolder.empty() ? services.folder : services.dataFolder) {}
 
 Game::~Game() = default;
 
@@ -20,8 +24,8 @@ void Game::StartProgram() {
     state.spinWager = 0;
     state.lastWager = 0;
     state.menusEnabled = 1;
-    state.productName = "Reelwit";
-    state.productVersion = "v1.1";
+    state.productName = kProgramName;
+    state.productVersion = "v" + std::string(kProgramVersion);
     state.stopSoundData = sounds.ReadSoundFile("reelwit6.wav");
     state.tickSoundData = sounds.ReadSoundFile("reelwit9.wav");
     state.bonusSoundData = sounds.ReadSoundFile("reelwit8.wav");
@@ -106,6 +110,14 @@ void Game::RepaintWindow() {
     BlockCopy(client, 0, 0, graphics.cabinet.width(), graphics.cabinet.height(), graphics.cabinet, 0, 0);
     board.RedrawBoard();
     ShowClient();
+}
+
+std::filesystem::path Game::PathOfGameSetFile(std::string_view name) const {
+    if (!state.gameSetPath.empty()) {
+        const ProgramFolder beside(std::filesystem::path(state.gameSetPath).parent_path());
+        if (auto found = beside.Find(name)) return *found;
+    }
+    return PathOf(name);
 }
 
 bool Game::Minimized() const { return window && window->isMinimized(); }

@@ -11,6 +11,7 @@
 #include "banner/banner.h"
 #include "board/board.h"
 #include "gameset/game_sets.h"
+#include "platform/core/data_folder.h"
 #include "platform/core/program_folder.h"
 #include "saves/saves.h"
 #include "slot/reel_setup.h"
@@ -35,8 +36,9 @@ struct Services {
     SoundDevice* sound = nullptr;
     EventPump* pump = nullptr;
     Dialogs* dialogs = nullptr;
-    std::filesystem::path folder;         // the program folder
+    std::filesystem::path folder;         // the program folder: everything the game ships
     std::function<void()> endProgram;     // ends the program at once; writes nothing
+    std::filesystem::path dataFolder;     // everything the game writes; empty: the program folder
 };
 
 class Game {
@@ -53,6 +55,7 @@ public:
 
     Services services;
     ProgramFolder folder;
+    DataFolder data;
     GameState state;
     Graphics graphics;
     Menus menus;
@@ -86,6 +89,9 @@ public:
     EventPump& pump() { return *services.pump; }
     Dialogs& dialogs() { return *services.dialogs; }
     std::filesystem::path PathOf(std::string_view name) const { return folder.PathFor(name); }
+    // A companion of the open game-set (its pictures and own sounds): the file
+    // beside its .RWQ, or else the program folder's.
+    std::filesystem::path PathOfGameSetFile(std::string_view name) const;
 
 private:
     void LoadMainWindow();

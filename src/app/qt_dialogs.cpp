@@ -36,6 +36,6 @@ void QtDialogs::ShowAbout(const AboutInfo& info) { RunAboutDialog(parent_, info,
 
 void QtDialogs::ShowManual(const std::filesystem::path& helpFile) { RunHelpViewer(parent_, helpFile); }
 
-void QtDialogs::ShowCatalog() { RunCatalogWindow(parent_); }
+void QtDialogs::ShowCatalog(const FileFolders& folders) { RunCatalogWindow(parent_, folders); }
 
 }  // namespace reelwit

@@ -5,14 +5,15 @@
 
 namespace reelwit {
 
-Services RealServices::For(const std::filesystem::path& folder) {
+Services RealServices::For(const std::filesystem::path& programFolder, const std::filesystem::path& dataFolder) {
     Services services;
     services.clock = &clock;
     services.random = &random;
     services.sound = &sound;
     services.pump = &pump;
     services.dialogs = &dialogs;
-    services.folder = folder;
+    services.folder = programFolder;
+    services.dataFolder = dataFolder;
     services.endProgram = [] {
         std::fflush(nullptr);
         _exit(0);

@@ -20,7 +20,8 @@ struct RealServices {
     QtDialogs dialogs;
 
     // Closing the window ends the program at once, whatever it was doing.
-    Services For(const std::filesystem::path& folder);
+    // An empty data folder means the program folder.
+    Services For(const std::filesystem::path& programFolder, const std::filesystem::path& dataFolder = {});
 };
 
 }  // namespace reelwit

@@ -92,7 +92,7 @@ void Banner::BannerCommand(int index) {
 
 void Banner::LoadBannerText() {
     GameState& s = game_.state;
-    if (const auto path = game_.folder.Find(BannerFileName(s))) {
+    if (const auto path = game_.data.Find(BannerFileName(s))) {
         if (auto bytes = ReadWholeFile(*path)) {
             s.bannerText = std::move(*bytes);
             return;
@@ -111,10 +111,12 @@ void Banner::BannerTextCommand() {
     s.bannerRendered = 0;
     // Without an open game-set there is no file the text would belong to.
     if (s.gameSetName.empty()) return;
-    const std::filesystem::path path = game_.PathOf(BannerFileName(s));
-    if (!ReplaceFileAtomically(path, s.bannerText))
-        game_.dialogs().Problem("The banner file " + path.filename().string() +
-                                    " could not be written. The new banner text is used for this session only.",
+    std::string why;
+    const auto path = game_.data.PathForWriting(BannerFileName(s), &why);
+    if (!path || !ReplaceFileAtomically(*path, s.bannerText, &why))
+        game_.dialogs().Problem("The banner file " + (game_.data.Dir() / BannerFileName(s)).string() + " could not be written" +
+                                    (why.empty() ? "." : ": " + why + ".") +
+                                    " The new banner text is used for this session only.",
                                 "Banner Text Not Saved");
 }
 

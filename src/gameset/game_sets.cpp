@@ -2,7 +2,6 @@
 
 #include <QImage>
 #include <algorithm>
-#include <cctype>
 
 #include "app/game.h"
 #include "app/reelwit_window.h"
@@ -10,13 +9,15 @@
 #include "platform/core/dialogs.h"
 #include "platform/game_text.h"
 #include "platform/core/number_text.h"
+#include "platform/core/program_folder.h"
+#include "platform/core/win1252.h"
 
 namespace reelwit {
 namespace {
 
 bool LessIgnoringCase(const std::string& a, const std::string& b) {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
+        return AsciiLower(x) < AsciiLower(y);
     });
 }
 
@@ -28,9 +29,9 @@ bool SheetUsable(const std::filesystem::path& path, int minSize) {
     return !sheet.isNull() && sheet.width() >= minSize && sheet.height() >= minSize;
 }
 
-constexpr const char* kInvitation =
-    "Visit the Reelwit web site to download more game-sets and our other programs.";
-constexpr const char* kWebAddress = "https://reelwit.example.org";
+constexpr const char* kWhereFilesGo =
+    "Your saved games and banner texts are kept in the folder below. Game-sets copied there appear in "
+    "File > New Game; Help > Manual tells how to make your own.";
 
 }  // namespace
 
@@ -41,7 +42,7 @@ bool GameSets::Playable(const std::filesystem::path& path, std::string& reason) 
         return false;
     }
     const std::string sheetName = GameSetNameFromPath(path) + ".BMP";
-    const auto sheet = game_.folder.Find(sheetName);
+    const auto sheet = ProgramFolder(path.parent_path()).Find(sheetName);
     if (!sheet) {
         reason = "its symbol sheet " + sheetName + " is missing";
         return false;
@@ -54,10 +55,25 @@ bool GameSets::Playable(const std::filesystem::path& path, std::string& reason) 
     return true;
 }
 
+std::vector<std::filesystem::path> GameSets::GameSetFiles() const {
+    std::vector<std::filesystem::path> files = game_.data.ListBySuffix(".RWQ");
+    std::error_code ec;
+    if (std::filesystem::equivalent(game_.folder.Dir(), game_.data.Dir(), ec)) return files;
+    // A player's copy in the data folder stands in for a shipped one of the same name.
+    const auto added = files;
+    for (const auto& shipped : game_.folder.ListBySuffix(".RWQ")) {
+        const bool replaced = std::any_of(added.begin(), added.end(), [&](const std::filesystem::path& own) {
+            return EqualsIgnoringCase(own.filename().string(), shipped.filename().string());
+        });
+        if (!replaced) files.push_back(shipped);
+    }
+    return files;
+}
+
 void GameSets::ListGameSets() {
     list1_.clear();
     problems_.clear();
-    for (const auto& path : game_.folder.ListBySuffix(".RWQ")) {
+    for (const auto& path : GameSetFiles()) {
         std::string reason;
         if (!Playable(path, reason)) {
             problems_.push_back(path.filename().string() + ": " + reason + ".");
@@ -114,8 +130,9 @@ void GameSets::LoadGameSet() {
     }
     s.questionTotal = static_cast<std::int16_t>(ranges.total);
 
-    s.symbolSheetPath = game_.PathOf(s.gameSetName + ".BMP").string();
-    const auto small = game_.folder.Find(s.gameSetName + "B.BMP");
+    const ProgramFolder beside(path.parent_path());
+    s.symbolSheetPath = beside.PathFor(s.gameSetName + ".BMP").string();
+    const auto small = beside.Find(s.gameSetName + "B.BMP");
     s.smallSymbolSheetPath = small && SheetUsable(*small, 96) ? small->string() : std::string();
 
     if (game_.menus.SlotOnly())
@@ -126,7 +143,7 @@ void GameSets::LoadGameSet() {
     const std::string stem = path.stem().string();
     for (int i = 1; i <= 6; ++i) {
         const char letter = static_cast<char>('A' + i - 1);
-        const bool own = game_.folder.Exists(stem + letter + ".WAV");
+        const bool own = beside.Exists(stem + letter + ".WAV");
         s.winSoundNames[i] = (own ? s.gameSetName : std::string("REELWIT")) + letter;
     }
     s.winSoundNames[7] = "REELWITG";
@@ -137,7 +154,8 @@ void GameSets::LoadGameSet() {
     for (int k = 1; k <= 6; ++k) s.collected[k] = 0;
     s.bannerRendered = 0;
     s.aboutText = "There are several Reelwit versions.  This one is " + Trimmed(s.currentHeader.Title()) + "." +
-                  s.lineBreak + s.lineBreak + kInvitation + s.lineBreak + s.lineBreak + kWebAddress;
+                  s.lineBreak + s.lineBreak + kWhereFilesGo + s.lineBreak + s.lineBreak +
+                  Utf8ToWin1252(game_.data.Dir().string());
     game_.RepaintWindow();
 }
 

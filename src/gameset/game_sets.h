@@ -28,6 +28,8 @@ private:
         std::string key;   // title (40 characters, as stored) followed by the path
         std::string title; // trimmed, Windows-1252
     };
+    // The .RWQ files of the data folder, then those of the program folder.
+    std::vector<std::filesystem::path> GameSetFiles() const;
     bool Playable(const std::filesystem::path& path, std::string& reason) const;
     std::vector<Entry> list1_;
     std::vector<std::string> problems_;

@@ -21,13 +21,12 @@ bool ValidSlot(int slot) { return slot >= 0 && slot < kSaveSlots; }
 
 std::string Saves::FileName() const { return game_.state.gameSetName + ".SAV"; }
 
-std::filesystem::path Saves::FilePath() const { return game_.folder.PathFor(FileName()); }
 
-bool Saves::WriteFile(const std::filesystem::path& path, const std::string& bytes, const char* action,
-                      const char* title) {
+bool Saves::WriteFile(const std::string& bytes, const char* action, const char* title) {
     std::string why;
-    if (ReplaceFileAtomically(path, bytes, &why)) return true;
-    game_.dialogs().Problem("The saved-game file " + path.filename().string() + " could not be " + action +
+    const auto path = game_.data.PathForWriting(FileName(), &why);
+    if (path && ReplaceFileAtomically(*path, bytes, &why)) return true;
+    game_.dialogs().Problem("The saved-game file " + (game_.data.Dir() / FileName()).string() + " could not be " + action +
                                 (why.empty() ? "." : ": " + why + ".") +
                                 "\n\nNothing was changed; the saved games are as they were.",
                             title);
@@ -35,7 +34,7 @@ bool Saves::WriteFile(const std::filesystem::path& path, const std::string& byte
 }
 
 std::optional<std::string> Saves::ReadFile(const char* action) {
-    const auto found = game_.folder.Find(FileName());
+    const auto found = game_.data.Find(FileName());
     if (!found) return std::string();
     auto bytes = ReadWholeFile(*found);
     if (!bytes)
@@ -47,8 +46,8 @@ std::optional<std::string> Saves::ReadFile(const char* action) {
 }
 
 bool Saves::EnsureSaveFile() {
-    if (game_.folder.Exists(FileName())) return true;
-    return WriteFile(FilePath(), EmptySaveFile(), "created", kFileTitle);
+    if (game_.data.Exists(FileName())) return true;
+    return WriteFile(EmptySaveFile(), "created", kFileTitle);
 }
 
 void Saves::SaveGame(int slot, const std::string& name) {
@@ -75,7 +74,7 @@ void Saves::SaveGame(int slot, const std::string& name) {
     const auto bytes = ReadFile("saved");
     if (!bytes) return;
     const SaveSlotRecord record = MakeSlotRecord(Utf8ToWin1252(name), v);
-    WriteFile(FilePath(), ApplySlot(*bytes, slot, record), "written", kSaveTitle);
+    WriteFile(ApplySlot(*bytes, slot, record), "written", kSaveTitle);
 }
 
 void Saves::LoadGame(int slot) {

@@ -26,14 +26,12 @@ public:
 
 private:
     std::string FileName() const;
-    // The saved-game file: the existing one whatever its letter case, or the
-    // name as the game spells it.
-    std::filesystem::path FilePath() const;
     // The file's bytes; nothing (after telling the player) if it exists but
     // cannot be read. A missing file reads as empty.
     std::optional<std::string> ReadFile(const char* action);
-    bool WriteFile(const std::filesystem::path& path, const std::string& bytes, const char* action,
-                   const char* title);
+    // Replaces the saved-game file in the data folder (made on the first
+    // write) as a whole; false after telling the player what went wrong.
+    bool WriteFile(const std::string& bytes, const char* action, const char* title);
     Game& game_;
 };
 

@@ -37,7 +37,7 @@ void GameSounds::PlayBetSound() {
 void GameSounds::PlayWinSound(int winClass) {
     if (!MayPlay()) return;
     const std::string name = Trimmed(game_.state.winSoundNames[static_cast<std::size_t>(winClass)]) + ".WAV";
-    game_.services.sound->PlayFile(game_.PathOf(name), SndSync);
+    game_.services.sound->PlayFile(game_.PathOfGameSetFile(name), SndSync);
 }
 
 void GameSounds::PlayLossSound() {

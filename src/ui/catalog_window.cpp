@@ -41,9 +41,26 @@ QString Section(const QString& heading, const QString& intro, const Entry* entri
     return html + QStringLiteral("</table>");
 }
 
+QString FolderName(const std::filesystem::path& dir) {
+    return QStringLiteral("<code>") + QString::fromStdString(dir.string()).toHtmlEscaped() + QStringLiteral("</code>");
+}
+
+QString WhereFilesAre(const FileFolders& folders) {
+    QString html = QStringLiteral("<h3 style='margin-top:12px'>Where the files are</h3>");
+    html += QStringLiteral("<p>The game-sets, sounds and manual that come with the game:<br>%1</p>").arg(FolderName(folders.program));
+    if (folders.data == folders.program)
+        html += QStringLiteral("<p>Saved games and banner texts are kept in the same folder, and game-sets you copy "
+                               "there appear in File &gt; New Game.</p>");
+    else
+        html += QStringLiteral("<p>Your saved games and banner texts:<br>%1<br>Copy a game-set's files (its .RWQ and "
+                               "pictures) there and it appears in File &gt; New Game.</p>")
+                    .arg(FolderName(folders.data));
+    return html;
+}
+
 }  // namespace
 
-CatalogWindow::CatalogWindow(QWidget* parent) : QDialog(parent) {
+CatalogWindow::CatalogWindow(QWidget* parent, const FileFolders& folders) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Reelwit Catalog"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFont(DialogFont(8.25, false));
@@ -60,7 +77,8 @@ CatalogWindow::CatalogWindow(QWidget* parent) : QDialog(parent) {
                           kGameSets, std::size(kGameSets), false) +
                   Section(QStringLiteral("The reelwit-gameset tool"),
                           QStringLiteral("Make your own game-sets from a plain text file:"), kTools, std::size(kTools),
-                          true));
+                          true) +
+                  WhereFilesAre(folders));
 
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* close = buttons->addButton(QStringLiteral("&Close"), QDialogButtonBox::AcceptRole);
@@ -77,8 +95,8 @@ CatalogWindow::CatalogWindow(QWidget* parent) : QDialog(parent) {
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void RunCatalogWindow(QWidget* parent) {
-    CatalogWindow window(parent);
+void RunCatalogWindow(QWidget* parent, const FileFolders& folders) {
+    CatalogWindow window(parent, folders);
     window.exec();
 }
 

@@ -3,14 +3,16 @@
 #include <QDialog>
 #include <QWidget>
 
+#include "platform/core/dialogs.h"
+
 namespace reelwit {
 
 class CatalogWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit CatalogWindow(QWidget* parent);
+    CatalogWindow(QWidget* parent, const FileFolders& folders);
 };
 
-void RunCatalogWindow(QWidget* parent);
+void RunCatalogWindow(QWidget* parent, const FileFolders& folders);
 
 }  // namespace reelwit

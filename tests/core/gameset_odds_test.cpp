@@ -28,7 +28,7 @@ TEST(GameSetOdds, HitFrequencyAndReturnFollowFromTheCountsAndPayTables) {
 
 TEST(GameSetOdds, TheReportShowsBothTablesAndTheTriviaCondition) {
     const std::string report = FormatOddsReport();
-    EXPECT_NE(report.find("\"Slot Only\": 21,952 equally likely stops"), std::string::npos) << report;
+    EXPECT_NE(report.find("\"Slot Only\": 21952 equally likely stops"), std::string::npos) << report;
     EXPECT_NE(report.find("89.30%"), std::string::npos) << report;
     EXPECT_NE(report.find("177.11%"), std::string::npos) << report;
     EXPECT_NE(report.find("every answer is\n  right"), std::string::npos) << report;

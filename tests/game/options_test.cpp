@@ -71,6 +71,8 @@ TEST(Options, CatalogOpensTheCatalogWindow) {
     Game& game = fixture.Start();
     game.menus.mnuCatalog->trigger();
     EXPECT_EQ(fixture.dialogs.catalogShown, 1);
+    EXPECT_EQ(fixture.dialogs.catalogFolders.program, fixture.folder());
+    EXPECT_EQ(fixture.dialogs.catalogFolders.data, fixture.folder());
 }
 
 TEST(Options, AboutNamesTheOpenGameSet) {
@@ -139,12 +141,13 @@ TEST(HelpViewer, TheGamesManualCoversPlayAndGameSets) {
 }
 
 TEST(CatalogWindow, ListsTheGameSetsAndTools) {
-    CatalogWindow window(nullptr);
+    CatalogWindow window(nullptr, {"/usr/lib/reelwit", "/home/player/.local/share/reelwit"});
     EXPECT_EQ(window.windowTitle(), "Reelwit Catalog");
     QString all;
     for (const QLabel* label : window.findChildren<QLabel*>()) all += label->text();
     for (const char* name : {"World History", "Science and Nature", "Around the Globe", "reelwit-gameset", "pack",
-                             "unpack", "check", "import", "odds"})
+                             "unpack", "check", "import", "odds", "/usr/lib/reelwit",
+                             "/home/player/.local/share/reelwit"})
         EXPECT_TRUE(all.contains(QString::fromUtf8(name))) << name;
 }
 

@@ -73,6 +73,7 @@ Game& GameFixture::Start() {
     services.pump = &pump;
     services.dialogs = &dialogs;
     services.folder = folder_;
+    services.dataFolder = dataFolder;
     services.endProgram = [this] { ended = true; };
     game_ = std::make_unique<Game>(services);
     game_->StartProgram();

@@ -57,7 +57,7 @@ public:
     std::string EditBannerText(const std::string& current) override { bannerShown = current; return bannerAnswer; }
     void ShowAbout(const AboutInfo& info) override { about = info; ++aboutShown; }
     void ShowManual(const std::filesystem::path& helpFile) override { manual = helpFile; ++manualShown; }
-    void ShowCatalog() override { ++catalogShown; }
+    void ShowCatalog(const FileFolders& folders) override { catalogFolders = folders; ++catalogShown; }
 
     std::vector<Message> exclamations, problems;
     int loadAnswer = -1;
@@ -66,6 +66,7 @@ public:
     SlotNames shownNames;
     AboutInfo about;
     std::filesystem::path manual;
+    FileFolders catalogFolders;
     int loadShown = 0, saveShown = 0, aboutShown = 0, manualShown = 0, catalogShown = 0;
 };
 
@@ -104,6 +105,8 @@ public:
     CountingPump pump;
     FakeDialogs dialogs;
     bool ended = false;
+    // Where the game writes; empty: the program folder, as in a build folder.
+    std::filesystem::path dataFolder;
 
 private:
     std::filesystem::path folder_;

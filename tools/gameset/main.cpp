@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/command_line.h"
 #include "gameset/core/bmp24.h"
 #include "gameset/core/gameset_check.h"
 #include "gameset/core/gameset_import.h"
@@ -52,6 +53,7 @@ constexpr const char* kUsage =
     "  reelwit-gameset odds\n"
     "      hit frequency, pay and return of both pay tables, and the share of right\n"
     "      answers at which Slot and Trivia breaks even\n"
+    "  reelwit-gameset --version\n"
     "The game-set's name is the source's base name in capitals, at most seven characters.\n";
 
 int Usage() {
@@ -99,7 +101,7 @@ std::string ToBmp(const QImage& image) {
 // The game-set's name: the source's base name in capitals.
 std::string SetName(const fs::path& source) {
     std::string name = source.stem().string();
-    for (char& ch : name) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    for (char& ch : name) ch = AsciiUpper(ch);
     return name;
 }
 
@@ -339,7 +341,7 @@ int Check(const std::vector<std::string>& args) {
         Diagnostics out;
         std::string bytes;
         std::string ext = path.extension().string();
-        for (char& ch : ext) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        for (char& ch : ext) ch = AsciiUpper(ch);
         if (ext == ".RWQ") {
             const auto data = ReadWholeFile(path);
             if (!data) {
@@ -484,6 +486,10 @@ int main(int argc, char** argv) {
     if (command == "check") return Check(args);
     if (command == "import") return Import(args);
     if (command == "odds" && args.empty()) return Odds();
+    if (command == "--version" && args.empty()) {
+        std::printf("reelwit-gameset (%s)\n", VersionLine().c_str());
+        return 0;
+    }
     if (command == "--help" || command == "-h" || command == "help") {
         std::fputs(kUsage, stdout);
         return 0;

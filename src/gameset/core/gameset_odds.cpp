@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <locale.h>
 
 #include "slot/core/strips.h"
 
@@ -19,7 +20,10 @@ ModeOdds Count(std::string name, GameMode mode, const StripParts& stripA, const 
 }
 
 std::string Row(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// The report shows '.' as the decimal point whatever the locale says.
 std::string Row(const char* format, ...) {
+    static const locale_t plain = newlocale(LC_ALL_MASK, "C", locale_t{});
+    const locale_t before = uselocale(plain);
     va_list args, again;
     va_start(args, format);
     va_copy(again, args);
@@ -27,15 +31,7 @@ std::string Row(const char* format, ...) {
     std::vsnprintf(out.data(), out.size() + 1, format, again);
     va_end(again);
     va_end(args);
-    return out;
-}
-
-std::string WithThousands(long n) {
-    std::string digits = std::to_string(n), out;
-    for (std::size_t k = 0; k < digits.size(); ++k) {
-        if (k > 0 && (digits.size() - k) % 3 == 0) out += ',';
-        out += digits[k];
-    }
+    uselocale(before);
     return out;
 }
 
@@ -70,7 +66,7 @@ double BreakEvenShareOfRightAnswers(const ModeOdds& odds) {
 std::string FormatOddsReport() {
     std::string out;
     for (const ModeOdds& m : ComputeOdds()) {
-        out += "\"" + m.name + "\": " + WithThousands(m.stops) +
+        out += "\"" + m.name + "\": " + std::to_string(m.stops) +
                " equally likely stops of the wheels (28 x 28 x 28); pay is times the wager\n";
         out += Row("  %-20s %6s  %-21s %5s  %7s\n", "win", "stops", " hit frequency", "pay", "return");
         for (int k = 0; k < 8; ++k) {

@@ -20,6 +20,12 @@ struct AboutInfo {
     std::string aboutText;
 };
 
+// Where the game's files are: what it ships, and what it writes.
+struct FileFolders {
+    std::filesystem::path program;
+    std::filesystem::path data;
+};
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -35,7 +41,7 @@ public:
     virtual std::string EditBannerText(const std::string& current) = 0;
     virtual void ShowAbout(const AboutInfo& info) = 0;
     virtual void ShowManual(const std::filesystem::path& helpFile) = 0;
-    virtual void ShowCatalog() = 0;
+    virtual void ShowCatalog(const FileFolders& folders) = 0;
 };
 
 }  // namespace reelwit

@@ -1,9 +1,8 @@
 #include "platform/core/picture_format.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 namespace reelwit {
 namespace {
@@ -11,13 +10,21 @@ namespace {
 // Rounds half away from zero, as the picture formats do.
 double RoundAway(double v) { return v < 0 ? -std::floor(-v + 0.5) : std::floor(v + 0.5); }
 
+// printf's "%.<precision>f" or "%.<precision>e", but with '.' as the decimal
+// point in every locale: these texts go into files that any copy of the game
+// must read back.
+std::string PlainDigits(double value, std::chars_format format, int precision) {
+    char buf[400];  // the largest double has 309 integer digits
+    const auto result = std::to_chars(buf, buf + sizeof buf, value, format, precision);
+    if (result.ec != std::errc()) return "0";
+    return std::string(buf, result.ptr);
+}
+
 }  // namespace
 
 std::string FormatGrouped(double value, char separator) {
     const double r = RoundAway(value);
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.0f", std::fabs(r));
-    const std::string digits = buf;
+    const std::string digits = PlainDigits(std::fabs(r), std::chars_format::fixed, 0);
     std::string out;
     for (std::size_t i = 0; i < digits.size(); ++i) {
         if (i > 0 && (digits.size() - i) % 3 == 0) out += separator;
@@ -28,28 +35,24 @@ std::string FormatGrouped(double value, char separator) {
 
 std::string FormatFixed2(double value) {
     const double cents = RoundAway(value * 100.0);
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.2f", cents / 100.0);
-    std::string s = buf;
+    const std::string s = PlainDigits(cents / 100.0, std::chars_format::fixed, 2);
     return s == "-0.00" ? "0.00" : s;
 }
 
 std::string FormatWhole(double value) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.0f", RoundAway(value));
-    std::string s = buf;
+    const std::string s = PlainDigits(RoundAway(value), std::chars_format::fixed, 0);
     return s == "-0" ? "0" : s;
 }
 
 std::string SingleText(float value) {
     if (value == 0 || !std::isfinite(value)) return "0";
     // Seven significant digits: mantissa digits and a decimal exponent.
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.6e", static_cast<double>(std::fabs(value)));
+    const std::string text = PlainDigits(std::fabs(static_cast<double>(value)), std::chars_format::scientific, 6);
+    const std::size_t e = text.find('e');
     std::string digits;
-    for (const char* p = buf; *p && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9') digits += *p;
-    const int exponent = std::atoi(std::strchr(buf, 'e') + 1);
+    for (std::size_t i = 0; i < e; ++i)
+        if (text[i] >= '0' && text[i] <= '9') digits += text[i];
+    const int exponent = std::atoi(text.c_str() + e + 1);
     // Place the point: the first digit has weight 10^exponent.
     std::string intPart;
     std::string fracPart;

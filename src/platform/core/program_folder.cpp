@@ -1,6 +1,5 @@
 #include "platform/core/program_folder.h"
 
-#include <cctype>
 #include <fstream>
 
 namespace reelwit {
@@ -9,7 +8,7 @@ namespace fs = std::filesystem;
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+        if (AsciiLower(a[i]) != AsciiLower(b[i]))
             return false;
     return true;
 }

@@ -42,6 +42,10 @@ std::optional<std::string> ReadFileRange(const std::filesystem::path& path, std:
 // Size of a regular file, or nothing.
 std::optional<std::uint64_t> RegularFileSize(const std::filesystem::path& path);
 
+// Letter case is folded for the ASCII letters A to Z only, in every locale
+// (a Turkish one must still match "I" with "i").
+constexpr char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+constexpr char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 
 }  // namespace reelwit
