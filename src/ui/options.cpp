@@ -24,7 +24,7 @@ void Options::QuickHelp() {
 
 void Options::Manual() { game_.dialogs().ShowManual(game_.folder.PathFor("REELWIT.HLP")); }
 
-void Options::Catalog() { game_.dialogs().ShowCatalog(); }
+void Options::Catalog() { game_.dialogs().ShowCatalog(game_.gameSets.CatalogEntries()); }
 
 void Options::About() {
     const GameState& s = game_.state;

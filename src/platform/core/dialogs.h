@@ -4,6 +4,7 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace reelwit {
 
@@ -18,6 +19,12 @@ struct AboutInfo {
     std::string caption;    // UTF-8
     std::string nameLine;
     std::string aboutText;
+};
+
+// A game-set as the catalog lists it.
+struct CatalogEntry {
+    std::string title;       // UTF-8
+    std::string categories;  // UTF-8, the six category names joined by ", "
 };
 
 class Dialogs {
@@ -35,7 +42,8 @@ public:
     virtual std::string EditBannerText(const std::string& current) = 0;
     virtual void ShowAbout(const AboutInfo& info) = 0;
     virtual void ShowManual(const std::filesystem::path& helpFile) = 0;
-    virtual void ShowCatalog() = 0;
+    // The catalog window, with the game-sets that were found.
+    virtual void ShowCatalog(const std::vector<CatalogEntry>& gameSets) = 0;
 };
 
 }  // namespace reelwit
