@@ -70,8 +70,7 @@ void GameSetFile(std::string_view bytes) {
     }
     if (!problem) {
         // A game-set the start-up check lets through is one the player can open.
-        game.state.gameSetPath = path.string();
-        game.gameSets.LoadGameSet();
+        game.gameSets.LoadGameSet(path);
         for (int c = 0; c < kCategories; ++c) {
             game.trivia.AskQuestion(c);
             game.window->frame1->hide();

@@ -13,6 +13,8 @@ namespace {
 
 void Message(QWidget* parent, QMessageBox::Icon icon, const std::string& text, const std::string& title) {
     QMessageBox box(icon, QString::fromStdString(title), QString::fromStdString(text), QMessageBox::Ok, parent);
+    // Messages quote file names and titles as they are, never as markup.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
@@ -36,6 +38,8 @@ void QtDialogs::ShowAbout(const AboutInfo& info) { RunAboutDialog(parent_, info,
 
 void QtDialogs::ShowManual(const std::filesystem::path& helpFile) { RunHelpViewer(parent_, helpFile); }
 
-void QtDialogs::ShowCatalog(const FileFolders& folders) { RunCatalogWindow(parent_, folders); }
+void QtDialogs::ShowCatalog(const std::vector<CatalogEntry>& gameSets, const FileFolders& folders) {
+    RunCatalogWindow(parent_, gameSets, folders);
+}
 
 }  // namespace reelwit

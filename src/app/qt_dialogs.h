@@ -17,7 +17,7 @@ public:
     std::string EditBannerText(const std::string& current) override;
     void ShowAbout(const AboutInfo& info) override;
     void ShowManual(const std::filesystem::path& helpFile) override;
-    void ShowCatalog(const FileFolders& folders) override;
+    void ShowCatalog(const std::vector<CatalogEntry>& gameSets, const FileFolders& folders) override;
 
 private:
     QWidget* parent_ = nullptr;

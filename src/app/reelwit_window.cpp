@@ -1,5 +1,6 @@
 #include "app/reelwit_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -11,6 +12,25 @@
 #include "trivia/question_panel.h"
 
 namespace reelwit {
+namespace {
+
+// The game's own keys: Enter spins or presses OK, B bets, 1 to 4 answer. 0 for any other key.
+int GameKeyCode(const QKeyEvent& event) {
+    switch (event.key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return 13;
+        case Qt::Key_B: return 66;
+        case Qt::Key_1: case Qt::Key_2: case Qt::Key_3: case Qt::Key_4:
+            return '1' + (event.key() - Qt::Key_1);
+        default: return 0;
+    }
+}
+
+bool IsOkAccessKey(const QKeyEvent& event) {
+    return event.key() == Qt::Key_O && (event.modifiers() & Qt::AltModifier);
+}
+
+}  // namespace
 
 BoardView::BoardView(QWidget* parent) : QWidget(parent) {
     setFixedSize(kClientWidth, kClientHeight);
@@ -44,6 +64,7 @@ ReelwitWindow::ReelwitWindow(Game& game) : game_(game) {
     view = new BoardView(this);
     view->setFocusPolicy(Qt::StrongFocus);
     setCentralWidget(view);
+    menuBar()->installEventFilter(this);
 
     image1 = Picture({32, 4}, game.graphics.lights[0]);
     imgBet = Picture({112, 0}, game.graphics.betHint);
@@ -68,6 +89,11 @@ QLabel* ReelwitWindow::Picture(QPoint at, const QImage& image) {
 void ReelwitWindow::Centre() {
     adjustSize();
     setFixedSize(sizeHint());
+    awaitingFrame_ = true;
+    CentreFrame();
+}
+
+void ReelwitWindow::CentreFrame() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return;
     const QRect available = screen->geometry();
@@ -76,18 +102,58 @@ void ReelwitWindow::Centre() {
          available.y() + (available.height() - outer.height()) / 2);
 }
 
+bool ReelwitWindow::OkShows() const { return !frame1->isHidden() && !frame1->command2->isHidden(); }
+
+bool ReelwitWindow::event(QEvent* event) {
+    // The frame is only known once the window is shown; a move by the player
+    // later keeps the frame's size and so is left alone.
+    if (awaitingFrame_ && (event->type() == QEvent::Show || event->type() == QEvent::Move ||
+                           event->type() == QEvent::Resize) && frameGeometry().size() != size()) {
+        awaitingFrame_ = false;
+        CentreFrame();
+    }
+    // While OK shows, Alt+O is OK's, though the disabled Options menu has the same letter.
+    if (event->type() == QEvent::ShortcutOverride && IsOkAccessKey(*static_cast<QKeyEvent*>(event)) && OkShows()) {
+        event->accept();
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+bool ReelwitWindow::eventFilter(QObject* watched, QEvent* event) {
+    // A menu closed with Escape leaves the menu bar holding the keyboard, where
+    // B would open the Bank menu and Enter borrow from it. With no menu open,
+    // the game's keys are the game's, and the keyboard goes back to the board.
+    if (watched == menuBar() && event->type() == QEvent::KeyPress && !QApplication::activePopupWidget()) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const int code = GameKeyCode(*key);
+        if (code != 0 && !(key->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))) {
+            view->setFocus(Qt::OtherFocusReason);
+            PlayKey(code);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void ReelwitWindow::keyPressEvent(QKeyEvent* event) {
-    int code = 0;
-    switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter: code = 13; break;
-        case Qt::Key_B: code = 66; break;
-        case Qt::Key_1: case Qt::Key_2: case Qt::Key_3: case Qt::Key_4:
-            code = '1' + (event->key() - Qt::Key_1);
-            break;
-        default: QMainWindow::keyPressEvent(event); return;
+    if (IsOkAccessKey(*event)) {
+        event->accept();
+        if (OkShows()) game_.trivia.OkClicked();
+        return;
+    }
+    // An open menu passes the keys it has no use for on to the menu bar and
+    // from there to the window: they are still the menu's, not the game's.
+    const int code = GameKeyCode(*event);
+    if (code == 0 || QApplication::activePopupWidget()) {
+        QMainWindow::keyPressEvent(event);
+        return;
     }
     event->accept();
+    PlayKey(code);
+}
+
+void ReelwitWindow::PlayKey(int code) {
     if (game_.trivia.KeyDown(code)) return;
     game_.spin.KeyDown(code);
 }

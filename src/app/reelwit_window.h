@@ -52,16 +52,24 @@ public:
     QuestionPanel* frame1 = nullptr;
     QTimer* timer1 = nullptr;            // the banner timer
 
-    // Centres the window on the screen.
+    // Centres the window on the screen, and once more when the window manager
+    // has put its frame around it.
     void Centre();
 
 protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
     QLabel* Picture(QPoint at, const QImage& image);
+    // Hands a game key (13 Enter, 66 B, '1' to '4') to the question panel or the slot machine.
+    void PlayKey(int code);
+    bool OkShows() const;
+    void CentreFrame();
+    bool awaitingFrame_ = false;
     Game& game_;
 };
 

@@ -77,6 +77,11 @@ void Banner::BlankBanner() {
     game_.ShowClient();
 }
 
+void Banner::ResumeIfOn() {
+    QTimer* timer = game_.window->timer1;
+    if (game_.menus.BannerOn() && !timer->isActive()) timer->start();
+}
+
 void Banner::BannerCommand(int index) {
     Menus& m = game_.menus;
     if (index == 1) {

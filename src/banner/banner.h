@@ -18,6 +18,8 @@ public:
     void Tick();
     void RenderBanner(const std::string& text);
     void BlankBanner();
+    // Starts the banner again after the spinning has stopped, if it is on.
+    void ResumeIfOn();
     // The Banner command: 0 on, 1 off.
     void BannerCommand(int index);
     // Sets BannerText for the game-set being loaded.

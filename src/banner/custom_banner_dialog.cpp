@@ -30,6 +30,7 @@ public:
         text1_->setGeometry(16, 8, 457, 97);
         text1_->setFont(DialogFont(12));
         text1_->setPlainText(text);
+        text1_->installEventFilter(this);
 
         auto* command1 = new QPushButton(QStringLiteral("&OK"), this);
         command1->setObjectName(QStringLiteral("Command1"));
@@ -37,6 +38,7 @@ public:
         command1->setFont(DialogFont(12, true));
         command1->setDefault(true);
         connect(command1, &QPushButton::clicked, this, &QDialog::accept);
+        ok_ = command1;
 
         text1_->setFocus();
     }
@@ -46,6 +48,17 @@ public:
     void reject() override {}
 
 protected:
+    // The banner is one line: Enter in the text box presses OK.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == text1_ && event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                ok_->click();
+                return true;
+            }
+        }
+        return QDialog::eventFilter(watched, event);
+    }
     void closeEvent(QCloseEvent* event) override { event->ignore(); }
     void keyPressEvent(QKeyEvent* event) override {
         if (event->key() == Qt::Key_Escape) {
@@ -57,6 +70,7 @@ protected:
 
 private:
     QPlainTextEdit* text1_ = nullptr;
+    QPushButton* ok_ = nullptr;
 };
 
 void CentreOnScreen(QWidget& dialog) {

@@ -1,6 +1,5 @@
 #include "board/board.h"
 
-#include <QLocale>
 #include <QPainter>
 
 #include "app/game.h"
@@ -8,6 +7,7 @@
 #include "platform/core/number_text.h"
 #include "platform/core/picture_format.h"
 #include "platform/fonts.h"
+#include "platform/screen_number.h"
 #include "platform/surface.h"
 #include "slot/core/strips.h"
 
@@ -177,11 +177,8 @@ void Board::DrawSpinCounter() {
 }
 
 void Board::PaintSpinCounter() {
-    QString separator = QLocale::system().groupSeparator();
-    if (separator.isEmpty()) separator = QStringLiteral(",");
-    const QString count = QString::fromStdString(FormatGrouped(game_.state.spinCount, ','))
-                              .replace(QLatin1Char(','), separator);
-    DrawCentredShadowText(400, 2, kWhite, QStringLiteral("Spins: ") + count, BoardFonts().small);
+    DrawCentredShadowText(400, 2, kWhite, QStringLiteral("Spins: ") + GroupedForScreen(game_.state.spinCount),
+                          BoardFonts().small);
 }
 
 void Board::PaintLed(const std::vector<LedCell>& cells, int y) {

@@ -1,5 +1,6 @@
 #include "gameset/game_sets.h"
 
+#include <QCollator>
 #include <QImage>
 #include <algorithm>
 
@@ -15,11 +16,18 @@
 namespace reelwit {
 namespace {
 
-bool LessIgnoringCase(const std::string& a, const std::string& b) {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return AsciiLower(x) < AsciiLower(y);
-    });
-}
+// Titles sort as the player's language sorts words, ignoring case (so "É"
+// and "é" sort together); equal titles keep the order of their paths.
+class TitleOrder {
+public:
+    TitleOrder() { collator_.setCaseSensitivity(Qt::CaseInsensitive); }
+    int Compare(const std::string& a, const std::string& b) const {
+        return collator_.compare(FromGameText(a), FromGameText(b));
+    }
+
+private:
+    QCollator collator_;
+};
 
 // Menu captions show "&" as written.
 QString MenuCaption(const std::string& title) { return FromGameText(title).replace('&', QStringLiteral("&&")); }
@@ -73,6 +81,7 @@ std::vector<std::filesystem::path> GameSets::GameSetFiles() const {
 void GameSets::ListGameSets() {
     list1_.clear();
     problems_.clear();
+    const TitleOrder order;
     for (const auto& path : GameSetFiles()) {
         std::string reason;
         if (!Playable(path, reason)) {
@@ -81,9 +90,12 @@ void GameSets::ListGameSets() {
         }
         const GameSetHeader header = *ReadGameSetHeader(path);
         game_.state.currentHeader = header;
-        Entry entry{header.Title() + path.string(), Trimmed(header.Title())};
-        const auto at = std::upper_bound(list1_.begin(), list1_.end(), entry,
-                                         [](const Entry& a, const Entry& b) { return LessIgnoringCase(a.key, b.key); });
+        Entry entry{Trimmed(header.Title()), path, {}};
+        for (int c = 0; c < kCategories; ++c) entry.categories[static_cast<std::size_t>(c)] = Trimmed(header.CategoryName(c));
+        const auto at = std::upper_bound(list1_.begin(), list1_.end(), entry, [&order](const Entry& a, const Entry& b) {
+            const int titles = order.Compare(a.title, b.title);
+            return titles != 0 ? titles < 0 : a.path < b.path;
+        });
         list1_.insert(at, entry);
     }
     Menus& menus = game_.menus;
@@ -98,27 +110,34 @@ void GameSets::ListGameSets() {
 }
 
 void GameSets::ChooseGame(int index) {
-    const std::string caption = list1_.empty() ? "<empty>" : list1_[static_cast<std::size_t>(index)].title;
-    game_.window->setWindowTitle(QStringLiteral("Reelwit: ") + FromGameText(caption));
+    if (list1_.empty()) {
+        SetCaption("<empty>");
+        return;
+    }
+    const std::string& title = list1_[static_cast<std::size_t>(index)].title;
+    // Equal titles open the first of them.
     for (const Entry& entry : list1_) {
-        if (Trimmed(entry.key.substr(0, kTitleWidth)) == Trimmed(caption)) {
-            game_.state.gameSetPath = Trimmed(entry.key.substr(kTitleWidth));
-            LoadGameSet();
+        if (entry.title == title) {
+            if (LoadGameSet(entry.path)) SetCaption(title);
             return;
         }
     }
 }
 
-void GameSets::LoadGameSet() {
+void GameSets::SetCaption(const std::string& title) {
+    game_.window->setWindowTitle(QStringLiteral("Reelwit: ") + FromGameText(title));
+}
+
+bool GameSets::LoadGameSet(const std::filesystem::path& path) {
     GameState& s = game_.state;
-    const std::filesystem::path path = s.gameSetPath;
     const auto header = ReadGameSetHeader(path);
     if (!header) {
         game_.dialogs().Problem("The game-set file " + path.filename().string() +
                                     " can no longer be read. The game goes on with the game-set that was open.",
                                 "Game-Set Not Loaded");
-        return;
+        return false;
     }
+    s.gameSetPath = path.string();
     s.currentHeader = *header;
     s.gameSetName = GameSetNameFromPath(path);
     game_.banner.LoadBannerText();
@@ -157,11 +176,25 @@ void GameSets::LoadGameSet() {
                   s.lineBreak + s.lineBreak + kWhereFilesGo + s.lineBreak + s.lineBreak +
                   Utf8ToWin1252(game_.data.Dir().string());
     game_.RepaintWindow();
+    return true;
 }
 
 void GameSets::SetStartingBank() {
     game_.state.credits = 500;
     game_.state.maxWager = 50;
+}
+
+std::vector<CatalogEntry> GameSets::CatalogEntries() const {
+    std::vector<CatalogEntry> entries;
+    for (const Entry& entry : list1_) {
+        std::string categories;
+        for (const std::string& name : entry.categories) {
+            if (name.empty()) continue;
+            categories += (categories.empty() ? "" : ", ") + Win1252ToUtf8(name);
+        }
+        entries.push_back({Win1252ToUtf8(entry.title), categories});
+    }
+    return entries;
 }
 
 void GameSets::ReportProblems() {

@@ -1,10 +1,13 @@
 #pragma once
 #include <QFont>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "platform/core/dialogs.h"
 
 namespace reelwit {
 
@@ -17,20 +20,26 @@ public:
     void ListGameSets();
     // The New Game command for entry i; also run for entry 0 at start-up.
     void ChooseGame(int index);
-    void LoadGameSet();
+    // Opens the game-set file. If it cannot be read, says so and leaves the
+    // open game-set as it was; returns whether it opened.
+    bool LoadGameSet(const std::filesystem::path& path);
     void SetStartingBank();
     // Game-sets left out at start-up, with the reason, for one message.
     const std::vector<std::string>& Problems() const { return problems_; }
     void ReportProblems();
+    // The game-sets of the New Game menu, in its order, for the catalog.
+    std::vector<CatalogEntry> CatalogEntries() const;
 
 private:
     struct Entry {
-        std::string key;   // title (40 characters, as stored) followed by the path
-        std::string title; // trimmed, Windows-1252
+        std::string title;  // trimmed, Windows-1252
+        std::filesystem::path path;
+        std::array<std::string, 6> categories;  // trimmed, Windows-1252
     };
     // The .RWQ files of the data folder, then those of the program folder.
     std::vector<std::filesystem::path> GameSetFiles() const;
     bool Playable(const std::filesystem::path& path, std::string& reason) const;
+    void SetCaption(const std::string& title);
     std::vector<Entry> list1_;
     std::vector<std::string> problems_;
     Game& game_;

@@ -99,6 +99,9 @@ void Saves::LoadGame(int slot) {
         game_.reels.BuildSlotOnlyReels();
     else
         game_.reels.BuildTriviaReels();
+    // The options above redraw only when they are applied; the loaded credits,
+    // pool, spins and symbols must show whatever the slot held.
+    game_.RepaintWindow();
 }
 
 void Saves::LoadSaveCommand(int index) {

@@ -66,9 +66,13 @@ void Spin::PlaceBet() {
 }
 
 void Spin::RequestSpin() {
+    // A request while a spin or a question is under way changes nothing.
+    if (game_.state.menusEnabled != 1) return;
     // An automatic run is a loop, not a chain of nested calls.
     while (RunOneSpin() && !game_.Ending()) {
     }
+    // However the spinning stopped, the banner scrolls on.
+    if (!game_.Ending()) game_.banner.ResumeIfOn();
 }
 
 bool Spin::RunOneSpin() {
@@ -110,6 +114,8 @@ bool Spin::RunOneSpin() {
         game_.board.DrawPayoffDigits(0, 7, 0);
     else
         game_.board.DrawPayoffDigits(1, 6, 0);
+    // The loss sound holds the game: the cleared column shows before it.
+    game_.FlushClient();
     EvaluateSpin();
     if (game_.Ending()) return false;
 
@@ -118,9 +124,7 @@ bool Spin::RunOneSpin() {
         game_.window->imgBet->hide();
         game_.window->imgSpin->hide();
     }
-    if (game_.menus.AutoSpin() && s.winMultiplier == 0) return true;
-    if (game_.menus.BannerOn()) game_.window->timer1->start();
-    return false;
+    return game_.menus.AutoSpin() && s.winMultiplier == 0;
 }
 
 void Spin::WaitUntilAfter(std::uint32_t& t, std::uint32_t delay) {
@@ -215,7 +219,9 @@ void Spin::EvaluateSpin() {
     }
     if (s.winClass <= 6) {
         s.collected[static_cast<std::size_t>(s.winClass)] = 1;
+        // The new cross shows at once, before a bonus celebration holds the game.
         game_.RepaintWindow();
+        game_.FlushClient();
     }
     SetMenusEnabled(true);
     s.credits = s.credits + s.winMultiplier * s.spinWager;

@@ -10,6 +10,8 @@ namespace {
 
 QLabel* TransparentLabel(QWidget* parent, QRect geometry, const QFont& font, int color) {
     auto* label = new QLabel(parent);
+    // Questions, answers and category names come from the game-set: never markup.
+    label->setTextFormat(Qt::PlainText);
     label->setGeometry(geometry);
     label->setFont(font);
     label->setAttribute(Qt::WA_TranslucentBackground);

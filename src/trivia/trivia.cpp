@@ -7,13 +7,14 @@
 #include "platform/core/picture_format.h"
 #include "platform/core/random_source.h"
 #include "platform/game_text.h"
+#include "platform/screen_number.h"
 #include "trivia/core/question_choice.h"
 #include "trivia/question_panel.h"
 
 namespace reelwit {
 namespace {
 
-QString Amount(float amount) { return QString::fromStdString(FormatGrouped(amount)); }
+QString Amount(float amount) { return GroupedForScreen(amount); }
 
 }  // namespace
 

@@ -24,6 +24,7 @@ AboutDialog::AboutDialog(QWidget* parent, const AboutInfo& info, const QIcon& ic
     }
 
     nameLabel = new QLabel(QString::fromStdString(info.nameLine), frame1);
+    nameLabel->setTextFormat(Qt::PlainText);
     nameLabel->setGeometry(40, 16, 233, 25);
     nameLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     nameLabel->setFont(DialogFont(12, true));

@@ -10,18 +10,12 @@
 namespace reelwit {
 namespace {
 
-struct Entry {
+struct Tool {
     const char* name;
     const char* line;
 };
 
-constexpr Entry kGameSets[] = {
-    {"World History", "From the ancient world to the modern age."},
-    {"Science and Nature", "Physics, chemistry, living things and the planet."},
-    {"Around the Globe", "Countries, capitals, landmarks and peoples."},
-};
-
-constexpr Entry kTools[] = {
+constexpr Tool kTools[] = {
     {"pack", "turns a source text into a game-set: its .RWQ file and symbol pictures."},
     {"unpack", "writes a game-set back out as a source text to edit."},
     {"check", "reports every problem of a source text or a game-set."},
@@ -29,16 +23,36 @@ constexpr Entry kTools[] = {
     {"odds", "shows how often each mode pays and how much it returns."},
 };
 
-QString Section(const QString& heading, const QString& intro, const Entry* entries, std::size_t count,
-                bool monoNames) {
-    QString html =
-        QStringLiteral("<h3 style='margin-top:12px'>%1</h3><p>%2</p><table cellspacing='0' cellpadding='3'>").arg(heading, intro);
-    for (std::size_t i = 0; i < count; ++i) {
-        const QString name = QString::fromUtf8(entries[i].name).toHtmlEscaped();
-        html += QStringLiteral("<tr><td style='padding-right:10px'><b>%1</b></td><td>%2</td></tr>")
-                    .arg(monoNames ? "<code>" + name + "</code>" : name, QString::fromUtf8(entries[i].line).toHtmlEscaped());
-    }
-    return html + QStringLiteral("</table>");
+QString Heading(const QString& heading, const QString& intro) {
+    return QStringLiteral("<h3 style='margin-top:12px'>%1</h3><p>%2</p>").arg(heading, intro);
+}
+
+QString Row(const QString& name, const QString& line) {
+    return QStringLiteral("<tr><td style='padding-right:10px'><b>%1</b></td><td>%2</td></tr>").arg(name, line);
+}
+
+// Titles and category names come from the game-set files: escaped, never markup.
+QString GameSetsSection(const std::vector<CatalogEntry>& gameSets) {
+    const QString heading = QStringLiteral("Game-sets");
+    if (gameSets.empty())
+        return Heading(heading, QStringLiteral("No game-set was found, so File &gt; New Game is empty."));
+    QString rows;
+    for (const CatalogEntry& entry : gameSets)
+        rows += Row(QString::fromStdString(entry.title).toHtmlEscaped(),
+                    QString::fromStdString(entry.categories).toHtmlEscaped());
+    return Heading(heading, QStringLiteral("Each is in File &gt; New Game, with its own questions, symbols and "
+                                           "saved games.")) +
+           QStringLiteral("<table cellspacing='0' cellpadding='3'>") + rows + QStringLiteral("</table>");
+}
+
+QString ToolSection() {
+    QString rows;
+    for (const Tool& tool : kTools)
+        rows += Row(QStringLiteral("<code>%1</code>").arg(QString::fromUtf8(tool.name)),
+                    QString::fromUtf8(tool.line).toHtmlEscaped());
+    return Heading(QStringLiteral("The reelwit-gameset tool"),
+                   QStringLiteral("Make your own game-sets from a plain text file:")) +
+           QStringLiteral("<table cellspacing='0' cellpadding='3'>") + rows + QStringLiteral("</table>");
 }
 
 QString FolderName(const std::filesystem::path& dir) {
@@ -60,7 +74,8 @@ QString WhereFilesAre(const FileFolders& folders) {
 
 }  // namespace
 
-CatalogWindow::CatalogWindow(QWidget* parent, const FileFolders& folders) : QDialog(parent) {
+CatalogWindow::CatalogWindow(QWidget* parent, const std::vector<CatalogEntry>& gameSets, const FileFolders& folders)
+    : QDialog(parent) {
     setWindowTitle(QStringLiteral("Reelwit Catalog"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFont(DialogFont(8.25, false));
@@ -72,13 +87,7 @@ CatalogWindow::CatalogWindow(QWidget* parent, const FileFolders& folders) : QDia
     body->setTextFormat(Qt::RichText);
     body->setWordWrap(true);
     body->setFont(DialogFont(9.75, false));
-    body->setText(Section(QStringLiteral("Game-sets"), QStringLiteral("Each is in File &gt; New Game, with its own "
-                                                                      "questions, symbols and saved games."),
-                          kGameSets, std::size(kGameSets), false) +
-                  Section(QStringLiteral("The reelwit-gameset tool"),
-                          QStringLiteral("Make your own game-sets from a plain text file:"), kTools, std::size(kTools),
-                          true) +
-                  WhereFilesAre(folders));
+    body->setText(GameSetsSection(gameSets) + ToolSection() + WhereFilesAre(folders));
 
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* close = buttons->addButton(QStringLiteral("&Close"), QDialogButtonBox::AcceptRole);
@@ -95,8 +104,8 @@ CatalogWindow::CatalogWindow(QWidget* parent, const FileFolders& folders) : QDia
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void RunCatalogWindow(QWidget* parent, const FileFolders& folders) {
-    CatalogWindow window(parent, folders);
+void RunCatalogWindow(QWidget* parent, const std::vector<CatalogEntry>& gameSets, const FileFolders& folders) {
+    CatalogWindow window(parent, gameSets, folders);
     window.exec();
 }
 

@@ -2,6 +2,7 @@
 // The catalog window: what comes with the game.
 #include <QDialog>
 #include <QWidget>
+#include <vector>
 
 #include "platform/core/dialogs.h"
 
@@ -10,9 +11,11 @@ namespace reelwit {
 class CatalogWindow : public QDialog {
     Q_OBJECT
 public:
-    CatalogWindow(QWidget* parent, const FileFolders& folders);
+    // Lists the game-sets that were found, the game-set tool's commands and
+    // where the game's files are.
+    CatalogWindow(QWidget* parent, const std::vector<CatalogEntry>& gameSets, const FileFolders& folders);
 };
 
-void RunCatalogWindow(QWidget* parent, const FileFolders& folders);
+void RunCatalogWindow(QWidget* parent, const std::vector<CatalogEntry>& gameSets, const FileFolders& folders);
 
 }  // namespace reelwit

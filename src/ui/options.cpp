@@ -24,7 +24,9 @@ void Options::QuickHelp() {
 
 void Options::Manual() { game_.dialogs().ShowManual(game_.folder.PathFor("REELWIT.HLP")); }
 
-void Options::Catalog() { game_.dialogs().ShowCatalog({game_.folder.Dir(), game_.data.Dir()}); }
+void Options::Catalog() {
+    game_.dialogs().ShowCatalog(game_.gameSets.CatalogEntries(), {game_.folder.Dir(), game_.data.Dir()});
+}
 
 void Options::About() {
     const GameState& s = game_.state;

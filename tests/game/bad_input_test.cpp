@@ -10,6 +10,7 @@
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <random>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -247,17 +248,58 @@ TEST(BadInput, SmallSymbolSheet) {
 
 // A sheet that is replaced by a bad one after the game-set was opened: the
 // strips are built again (a loaded game does that) from whatever is there.
+// A sheet that can no longer be read leaves the wheels blank white; one that
+// still reads (a long file) keeps its symbols; the pay table and the category
+// icons come from the small sheet and stay as they were.
 TEST(BadInput, SymbolSheetSpoiledWhileOpen) {
+    const auto wheels = [](const QImage& client) {
+        std::vector<QImage> windows;
+        for (int w = 0; w < 3; ++w) {
+            // The pay line crosses the wheels at rows 148 to 150: above and below it.
+            windows.push_back(client.copy(55 + 95 * w, 83, 64, 148 - 83));
+            windows.push_back(client.copy(55 + 95 * w, 151, 64, 83 + 132 - 151));
+        }
+        return windows;
+    };
+    const auto allWhite = [](const QImage& part) {
+        for (int y = 0; y < part.height(); ++y)
+            for (int x = 0; x < part.width(); ++x)
+                if (part.pixel(x, y) != 0xFFFFFFFF) return false;
+        return true;
+    };
+    const QRect payTable(30, 280, 300, 140);
+    const QRect icons(460, 236, 80, 120);
     for (const Variant& v : Variants({14, 54, 1000}, false)) {
         SCOPED_TRACE("TESTSET.BMP " + v.label + " while open");
         if (v.spoil == Spoil::Pipe) continue;  // see PipesInPlaceOfFilesDoNotHang
         GameFixture f;
         Game& game = f.Start();
+        const auto build = [&game](bool trivia) {
+            if (trivia)
+                game.reels.BuildTriviaReels();
+            else
+                game.reels.BuildSlotOnlyReels();
+            game.board.RedrawBoard();
+        };
+        std::map<bool, QImage> sound;  // the board with the sheet as it was, for each kind of strips
+        for (bool trivia : {true, false}) {
+            build(trivia);
+            sound[trivia] = f.client().copy();
+        }
         Place(f.folder() / "TESTSET.BMP", v, FileBytes(f.folder() / "TESTSET.BMP"));
-        game.reels.BuildTriviaReels();
-        game.board.RedrawBoard();
-        game.reels.BuildSlotOnlyReels();
-        game.board.RedrawBoard();
+        for (bool trivia : {true, false}) {
+            SCOPED_TRACE(trivia ? "Slot and Trivia strips" : "Slot Only strips");
+            build(trivia);
+            const QImage& client = f.client();
+            const QImage& before = sound[trivia];
+            EXPECT_EQ(client.copy(payTable), before.copy(payTable));
+            EXPECT_EQ(client.copy(icons), before.copy(icons));
+            if (v.spoil == Spoil::TooLong) {
+                EXPECT_EQ(wheels(client), wheels(before)) << "a sheet that still reads keeps its symbols";
+            } else if (v.spoil != Spoil::Cut || v.cut <= 54) {
+                for (const QImage& part : wheels(client)) EXPECT_TRUE(allWhite(part)) << "the wheels are blank";
+            }
+        }
     }
 }
 

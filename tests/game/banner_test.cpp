@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <csignal>
 #include <fstream>
@@ -424,6 +425,26 @@ TEST(CustomBannerDialog, OnlyOkEndsItAndReturnsTheEditedText) {
     const std::string result = RunCustomBannerDialog(nullptr, "Caf\xC3\xA9 now");
     EXPECT_TRUE(checked);
     EXPECT_EQ(result, "  line one\nline two  ");
+}
+
+TEST(CustomBannerDialog, EnterPressesOk) {
+    GameFixture fixture;
+    fixture.Start();
+    for (Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            auto* text1 = dialog->findChild<QPlainTextEdit*>("Text1");
+            text1->clear();
+            QTest::keyClicks(text1, "Good luck");
+            QTest::keyClick(text1, enter);
+            if (dialog->isVisible()) {
+                ADD_FAILURE() << "Enter left the dialog open";
+                dialog->accept();
+            }
+        });
+        EXPECT_EQ(RunCustomBannerDialog(nullptr, "Old"), "Good luck") << enter;
+    }
 }
 
 }  // namespace

@@ -4,8 +4,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include <QLocale>
+
 #include "app/reelwit_window.h"
 #include "support/game_fixture.h"
+#include "trivia/question_panel.h"
 
 namespace reelwit::testing {
 namespace {
@@ -90,6 +93,39 @@ TEST(GameSets, OpeningAGameSetMidPlayKeepsTheSpinCount) {
     EXPECT_TRUE(s.smallSymbolSheetPath.empty());
     EXPECT_EQ(game.window->windowTitle(), "Reelwit: Second");
     EXPECT_NE(s.aboutText.find("This one is Second."), std::string::npos);
+}
+
+TEST(GameSets, AGameSetDeletedAfterStartUpLeavesTheOpenOneAsItWas) {
+    GameFixture fixture(std::vector<TestGameSet>{{.fileName = "FIRSTST.RWQ", .title = "First"},
+                                                 {.fileName = "SECONDS.RWQ", .title = "Second"}});
+    Game& game = fixture.Start();
+    const std::string openPath = game.state.gameSetPath;
+    fs::remove(fixture.folder() / "SECONDS.RWQ");
+    game.menus.mnuGames[1]->trigger();
+    ASSERT_EQ(fixture.dialogs.problems.size(), 1u);
+    EXPECT_NE(fixture.dialogs.problems[0].text.find("SECONDS.RWQ"), std::string::npos);
+    EXPECT_EQ(game.window->windowTitle().toStdString(), "Reelwit: First");
+    EXPECT_EQ(game.state.gameSetPath, openPath);
+    EXPECT_EQ(game.state.gameSetName, "FIRSTST");
+    // The open game-set's questions are still asked.
+    game.trivia.AskQuestion(0);
+    EXPECT_EQ(fixture.dialogs.problems.size(), 1u);
+    EXPECT_FALSE(game.window->frame1->isHidden());
+}
+
+TEST(GameSets, TitlesSortByTheLanguagesRulesIgnoringCase) {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    GameFixture fixture(std::vector<TestGameSet>{{.fileName = "ZOOZOOZ.RWQ", .title = "Zoo"},
+                                                 {.fileName = "ELANELA.RWQ", .title = "\xE9lan"},
+                                                 {.fileName = "ECOLEEC.RWQ", .title = "Ecole"},
+                                                 {.fileName = "ETOILEE.RWQ", .title = "\xC9toile"},
+                                                 {.fileName = "EAGLEEA.RWQ", .title = "eagle"}});
+    Game& game = fixture.Start();
+    std::vector<std::string> titles;
+    for (const QAction* entry : game.menus.mnuGames) titles.push_back(entry->text().toStdString());
+    EXPECT_EQ(titles, (std::vector<std::string>{"eagle", "Ecole", "\u00e9lan", "\u00c9toile", "Zoo"}));
+    QLocale::setDefault(before);
 }
 
 }  // namespace

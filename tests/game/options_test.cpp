@@ -1,14 +1,23 @@
 // Spin Speed, Quick Help, the manual, the catalog and the About box.
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QMessageBox>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTimer>
 #include <fstream>
+
+#include "app/qt_dialogs.h"
 
 #include "app/reelwit_window.h"
 #include "support/game_fixture.h"
 #include "ui/about_dialog.h"
 #include "ui/catalog_window.h"
 #include "ui/help_viewer.h"
+#include "support/shown_text.h"
 
 namespace reelwit::testing {
 namespace {
@@ -66,13 +75,20 @@ TEST(Options, ManualAndF1OpenTheHelpFileOfTheProgramFolder) {
     EXPECT_EQ(fixture.dialogs.manualShown, 2);
 }
 
-TEST(Options, CatalogOpensTheCatalogWindow) {
-    GameFixture fixture;
+TEST(Options, TheCatalogListsTheGameSetsFound) {
+    TestGameSet markup{.fileName = "MARKUPS.RWQ", .title = "<b>Tags</b> & Co"};
+    markup.categories = {"Tags", "<i>Italic</i>", "Forms", "Entities", "Lists", "Tables"};
+    GameFixture fixture(std::vector<TestGameSet>{{.fileName = "ZETASET.RWQ", .title = "Zeta Quiz"}, markup});
     Game& game = fixture.Start();
     game.menus.mnuCatalog->trigger();
     EXPECT_EQ(fixture.dialogs.catalogShown, 1);
     EXPECT_EQ(fixture.dialogs.catalogFolders.program, fixture.folder());
     EXPECT_EQ(fixture.dialogs.catalogFolders.data, fixture.folder());
+    const std::vector<CatalogEntry>& found = fixture.dialogs.catalog;
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].title, "<b>Tags</b> & Co");
+    EXPECT_EQ(found[0].categories, "Tags, <i>Italic</i>, Forms, Entities, Lists, Tables");
+    EXPECT_EQ(found[1].title, "Zeta Quiz");
 }
 
 TEST(Options, AboutNamesTheOpenGameSet) {
@@ -113,6 +129,8 @@ TEST(AboutDialog, ShowsTheTextsAndClosesOnEnter) {
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
+fs::path GamesManual() { return fs::path(__FILE__).parent_path() / "../../help/REELWIT.HLP"; }
+
 TEST(HelpViewer, ShowsTheManualOrSaysWhyNot) {
     GameFixture fixture;
     const fs::path file = fixture.folder() / "REELWIT.HLP";
@@ -131,8 +149,7 @@ TEST(HelpViewer, ShowsTheManualOrSaysWhyNot) {
 }
 
 TEST(HelpViewer, TheGamesManualCoversPlayAndGameSets) {
-    const fs::path manual = fs::path(__FILE__).parent_path() / "../../help/REELWIT.HLP";
-    HelpViewer viewer(nullptr, manual);
+    HelpViewer viewer(nullptr, GamesManual());
     ASSERT_TRUE(viewer.ShowsManual());
     const QString text = viewer.browser->toPlainText();
     for (const char* needed : {"Slot Only", "Slot and Trivia", "Game Slot #1", "reelwit-gameset pack", "Borrow",
@@ -140,15 +157,87 @@ TEST(HelpViewer, TheGamesManualCoversPlayAndGameSets) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(needed))) << needed;
 }
 
-TEST(CatalogWindow, ListsTheGameSetsAndTools) {
-    CatalogWindow window(nullptr, {"/usr/lib/reelwit", "/home/player/.local/share/reelwit"});
+QTextBlock BlockStartingWith(const QTextDocument* document, const QString& start, QTextBlock from = {}) {
+    for (QTextBlock b = from.isValid() ? from : document->begin(); b.isValid(); b = b.next())
+        if (b.text().startsWith(start)) return b;
+    return {};
+}
+
+TEST(HelpViewer, EachContentsEntryJumpsToItsSection) {
+    HelpViewer viewer(nullptr, GamesManual());
+    viewer.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+    QTextDocument* document = viewer.browser->document();
+    QTextBlock entry = BlockStartingWith(document, "Contents").next();
+    int entries = 0;
+    for (; entry.isValid() && entry.textList(); entry = entry.next(), ++entries) {
+        SCOPED_TRACE(entry.text().toStdString());
+        QString href;
+        for (auto it = entry.begin(); !it.atEnd() && href.isEmpty(); ++it) href = it.fragment().charFormat().anchorHref();
+        ASSERT_FALSE(href.isEmpty()) << "not a link";
+        const QString number = QString::number(entries + 1) + ". ";
+        const QTextBlock heading = BlockStartingWith(document, number, entry.next());
+        ASSERT_TRUE(heading.isValid());
+        ASSERT_GT(heading.blockFormat().headingLevel(), 0);
+        viewer.browser->verticalScrollBar()->setValue(0);
+        emit viewer.browser->anchorClicked(QUrl(href));
+        const int top = static_cast<int>(document->documentLayout()->blockBoundingRect(heading).top());
+        const QScrollBar* bar = viewer.browser->verticalScrollBar();
+        EXPECT_EQ(bar->value(), std::min(top, bar->maximum()));
+    }
+    EXPECT_EQ(entries, 12);
+}
+
+TEST(HelpViewer, TheGameSetExampleIsSetCompactly) {
+    HelpViewer viewer(nullptr, GamesManual());
+    viewer.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+    QTextDocument* document = viewer.browser->document();
+    const QTextBlock first = BlockStartingWith(document, "# A comment line");
+    ASSERT_TRUE(first.isValid());
+    QTextBlock last = first;
+    int lines = 1;
+    while (last.next().isValid() && !last.text().contains("...")) {
+        last = last.next();
+        lines += std::max(1, last.layout()->lineCount());
+    }
+    const qreal top = document->documentLayout()->blockBoundingRect(first).top();
+    const qreal bottom = document->documentLayout()->blockBoundingRect(last).bottom();
+    const qreal lineSpacing = QFontMetricsF(QTextCursor(first).charFormat().font()).lineSpacing();
+    EXPECT_GT(lines, 15);
+    EXPECT_LE(bottom - top, lines * lineSpacing * 1.1) << lines << " lines";
+}
+
+TEST(QtDialogs, MessagesShowTheFileNamesTheyQuoteAsWritten) {
+    QtDialogs dialogs;
+    const std::string text = "<b>The game-set file <i>.RWQ</b> &lt; could not be read.";
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        shown = ShownText(box);
+        box->accept();
+    });
+    dialogs.Problem(text, "Game-Set Not Loaded");
+    EXPECT_EQ(shown.toStdString(), text);
+}
+
+TEST(CatalogWindow, ListsTheGameSetsAsWrittenAndTheTools) {
+    CatalogWindow window(nullptr, {{"<b>Tags</b> & Co", "Tags, <i>Italic</i>"}, {"World History", "Ancient World"}},
+                         {"/usr/lib/reelwit", "/home/player/.local/share/reelwit"});
     EXPECT_EQ(window.windowTitle(), "Reelwit Catalog");
     QString all;
-    for (const QLabel* label : window.findChildren<QLabel*>()) all += label->text();
-    for (const char* name : {"World History", "Science and Nature", "Around the Globe", "reelwit-gameset", "pack",
-                             "unpack", "check", "import", "odds", "/usr/lib/reelwit",
+    for (const QLabel* label : window.findChildren<QLabel*>()) all += ShownText(label) + "\n";
+    for (const char* name : {"<b>Tags</b> & Co", "Tags, <i>Italic</i>", "World History", "Ancient World",
+                             "reelwit-gameset", "pack", "unpack", "check", "import", "odds", "/usr/lib/reelwit",
                              "/home/player/.local/share/reelwit"})
-        EXPECT_TRUE(all.contains(QString::fromUtf8(name))) << name;
+        EXPECT_TRUE(all.contains(QString::fromUtf8(name))) << name << " in " << all.toStdString();
+    EXPECT_FALSE(all.contains("Science and Nature")) << "only the game-sets found are listed";
+
+    CatalogWindow none(nullptr, {}, {"/usr/lib/reelwit", "/usr/lib/reelwit"});
+    all.clear();
+    for (const QLabel* label : none.findChildren<QLabel*>()) all += ShownText(label);
+    EXPECT_TRUE(all.contains("No game-set was found")) << all.toStdString();
 }
 
 }  // namespace

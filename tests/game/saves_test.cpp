@@ -179,6 +179,22 @@ TEST_F(SavesTest, DamagedIndexesLeaveTheirOptionsAlone) {
     EXPECT_EQ(game->state.spinDelay, 40);
 }
 
+TEST_F(SavesTest, ALoadEndsWithTheWholeBoardDrawnAnew) {
+    game->saves.EnsureSaveFile();
+    std::string file = Bytes(SaveFile());
+    // Slot 2: new credits, pool, spins and collected symbols; every option index beyond its menu.
+    file.replace(483 * 2 + 40, 10, "4321      ");
+    file.replace(483 * 2 + 75, 6, "9 9999");
+    WriteBytes(SaveFile(), file);
+    game->state.collected = {0, 0, 0, 0, 0, 0, 0};
+    game->RepaintWindow();
+    game->saves.LoadGame(2);
+    ASSERT_EQ(game->state.credits, 4321);
+    const QImage shown = fixture.client().copy();
+    game->RepaintWindow();
+    EXPECT_TRUE(fixture.client() == shown) << "the board still showed values from before the load";
+}
+
 TEST_F(SavesTest, AShortFileIsNeverReplacedAndGrowsOnlyWhenSaved) {
     // An old file, spelled in small letters, cut short inside slot 2.
     const fs::path small = fixture.folder() / "testset.sav";

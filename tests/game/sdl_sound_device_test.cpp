@@ -92,6 +92,9 @@ struct Unplayable {
     std::string payload;  // file name or memory bytes
 };
 
+// Names the case in test listings, so that they read the same on every build.
+void PrintTo(const Unplayable& u, std::ostream* out) { *out << u.what; }
+
 class SdlSoundDeviceUnplayableTest : public SdlSoundDeviceTest,
                                      public ::testing::WithParamInterface<Unplayable> {
 protected:

@@ -1,6 +1,9 @@
 // Bets, the spin request, the animation's pacing and sounds, and settling a spin.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTest>
+
 #include "app/reelwit_window.h"
 #include "platform/sound_device.h"
 #include "support/game_fixture.h"
@@ -295,7 +298,7 @@ TEST_F(SpinTest, AutoSpinRunsUntilTheCreditsNoLongerCoverTheWager) {
     EXPECT_EQ(Exclamations().back(),
               "Invalid Wager: Your last wager is more than your available credits!  You need to borrow more credits "
               "or place a new wager.");
-    EXPECT_FALSE(game->window->timer1->isActive());  // the banner stays blank after a refused run
+    EXPECT_TRUE(game->window->timer1->isActive());  // the banner scrolls again once the run has ended
 }
 
 TEST_F(SpinTest, AWinEndsTheAutomaticRun) {
@@ -320,6 +323,106 @@ TEST_F(SpinTest, BorrowingAddsCreditsAndTheAutoSpinMarkToggles) {
     EXPECT_TRUE(game->menus.mnuAuto->isChecked());
     game->menus.mnuAuto->trigger();  // through the menu, as the player does
     EXPECT_FALSE(game->menus.mnuAuto->isChecked());
+}
+
+TEST(SpinBanner, TheBannerResumesWheneverSpinningStopsForGood) {
+    struct Case {
+        const char* what;
+        bool autoSpin;
+        int credits;
+        int bets;
+        std::vector<std::array<int, 3>> stops;  // one per spin; a loss needs a draw for its sound
+    };
+    const Case cases[] = {
+        {"a lost spin", false, 500, 1, {{6, 6, 2}}},
+        {"a win that asks a question", false, 500, 1, {{0, 0, 1}}},
+        {"an automatic run that a win ends", true, 500, 1, {{6, 6, 2}, {0, 0, 1}}},
+        {"an automatic run ended by \"Invalid Wager\"", true, 2, 2, {{6, 6, 2}}},
+    };
+    for (const Case& c : cases)
+        for (bool bannerOn : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (bannerOn ? ", Banner On" : ", Banner Off"));
+            GameFixture fixture;
+            Game& game = fixture.Start();
+            SetStrip(game.state.stripA, {0, 1, 2, 3, 4, 5, 6});
+            SetStrip(game.state.stripB, {1, 1, 2, 3, 4, 5, 6});
+            if (!bannerOn) game.banner.BannerCommand(1);
+            game.menus.mnuAuto->setChecked(c.autoSpin);
+            game.state.credits = static_cast<float>(c.credits);
+            for (int i = 0; i < c.bets; ++i) game.spin.PlaceBet();
+            for (const auto& stop : c.stops) {
+                ScriptStops(fixture.random, stop[0], stop[1], stop[2]);
+                fixture.random.Push(0);
+            }
+            game.spin.RequestSpin();
+            EXPECT_EQ(game.state.spinCount, static_cast<int>(c.stops.size()));
+            EXPECT_EQ(game.window->timer1->isActive(), bannerOn);
+        }
+}
+
+// Keeps what the board view last put on the screen.
+class ScreenWatch : public QObject {
+public:
+    explicit ScreenWatch(BoardView* view) : view_(view) { view->installEventFilter(this); }
+    QImage shown;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == view_ && event->type() == QEvent::Paint) shown = view_->image.copy();
+        return false;
+    }
+
+private:
+    BoardView* view_;
+};
+
+TEST_F(SpinTest, WhatTheSpinDrewIsOnTheScreenBeforeASoundThatHoldsTheGame) {
+    struct Case {
+        const char* what;
+        bool slotOnly;
+        int bets;
+        std::array<int, 3> stops;
+        int collectedBefore;  // symbols 1..n already collected
+    };
+    const Case cases[] = {
+        {"a loss clears the pay column", false, 3, {6, 6, 2}, 0},
+        {"a Slot Only win collects its symbol", true, 2, {3, 0, 3}, 0},
+        {"a Slot Only win completes the six", true, 2, {6, 6, 6}, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameFixture fixture;
+        Game& g = fixture.Start();
+        SetStrip(g.state.stripA, {0, 1, 2, 3, 4, 5, 6});
+        SetStrip(g.state.stripB, {1, 1, 2, 3, 4, 5, 6});
+        if (c.slotOnly) {
+            CheckOnly(g.menus.mnuMode, 0);
+            g.state.payTable = {40, 15, 12, 10, 5, 3, 2, 1};
+        }
+        for (int k = 1; k <= c.collectedBefore; ++k) g.state.collected[k] = 1;
+        g.banner.BannerCommand(1);
+        g.window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(g.window.get()));
+        for (int i = 0; i < c.bets; ++i) g.spin.PlaceBet();
+        ScriptStops(fixture.random, c.stops[0], c.stops[1], c.stops[2]);
+        fixture.random.Push(0);
+        ScreenWatch screen(g.window->view);
+        QApplication::processEvents();
+        int checked = 0;
+        bool stopped = false;
+        fixture.sound.onPlay = [&](const RecordingSound::Play& play) {
+            const bool wheelStop = play.data == &g.state.stopSoundData;
+            if (wheelStop) stopped = true;
+            const bool holds = (play.flags & SndAsync) == 0;
+            const bool celebration = play.data == &g.state.bonusSoundData;
+            if (!stopped || !(holds || celebration)) return;
+            ++checked;
+            EXPECT_TRUE(screen.shown == g.Client()) << play.what << " started before the board reached the screen";
+        };
+        g.spin.RequestSpin();
+        fixture.sound.onPlay = nullptr;
+        EXPECT_GT(checked, 0);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 // Start-up: the state, the menus' check marks and the game-set that opens.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+
 #include "app/reelwit_window.h"
 #include "support/game_fixture.h"
 
@@ -78,6 +82,20 @@ TEST(Startup, NoGameSetLeavesThePlaceholder) {
     EXPECT_EQ(game.state.credits, 0);
     EXPECT_EQ(game.state.maxWager, 0);
     EXPECT_TRUE(game.state.questionOrder.empty());
+}
+
+TEST(Startup, TheWindowIsCentredWithItsFrame) {
+    GameFixture fixture;
+    Game& game = fixture.Start();
+    ReelwitWindow& window = *game.window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(50);
+    const QRect frame = window.frameGeometry();
+    ASSERT_NE(frame.size(), window.size()) << "this platform adds no frame to check";
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_NEAR(frame.left() - screen.left(), screen.right() - frame.right(), 1);
+    EXPECT_NEAR(frame.top() - screen.top(), screen.bottom() - frame.bottom(), 1);
 }
 
 }  // namespace

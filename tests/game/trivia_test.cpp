@@ -1,12 +1,17 @@
 // The question panel: choosing, showing, judging and paying an answer.
 #include <gtest/gtest.h>
 
+#include <QLocale>
+#include <algorithm>
+#include <QTest>
 #include <filesystem>
 #include <fstream>
 
 #include "app/reelwit_window.h"
+#include "gameset/core/rwq_file.h"
 #include "platform/game_text.h"
 #include "support/game_fixture.h"
+#include "support/shown_text.h"
 #include "trivia/question_panel.h"
 
 namespace reelwit::testing {
@@ -145,6 +150,61 @@ TEST_F(TriviaTest, KeysAnswerAndPressOkOnlyOnceItShows) {
     EXPECT_TRUE(game->trivia.KeyDown(enter));
     EXPECT_TRUE(panel->isHidden());
     EXPECT_EQ(s.menusEnabled, 1);
+}
+
+TEST(TriviaText, MarkupInAGameSetShowsAsWritten) {
+    TestGameSet set;
+    set.title = "<b>Tags</b> & Co";
+    set.categories = {"<i>Markup</i>", "History", "Science", "Music", "Movies", "Nature"};
+    GameFixture fixture({set});
+    {
+        // Category 0's first question, about markup; the right answer is "<i>".
+        std::fstream io(fixture.folder() / "TESTSET.RWQ", std::ios::in | std::ios::out | std::ios::binary);
+        io.seekp(288);
+        io << MakeQuestion({"Which tag makes <b>bold</b> text, &lt;i&gt;?", {"<i>", "&lt;i&gt;", "a & b", "<br>"}}).bytes;
+    }
+    Game& game = fixture.Start();
+    game.state.questionOrder[1] = game.state.questionOrder[2] = 1;
+    SetStrip(game.state.stripA, {0, 1, 2, 3, 4, 5, 6});
+    SetStrip(game.state.stripB, {1, 1, 2, 3, 4, 5, 6});
+    game.state.payTable = {0, 5, 5, 4, 4, 4, 4, 0};
+    game.spin.PlaceBet();
+    ScriptStops(fixture.random, 0, 0, 1);
+    game.spin.RequestSpin();
+    const QuestionPanel& panel = *game.window->frame1;
+    ASSERT_FALSE(panel.isHidden());
+    EXPECT_EQ(ShownText(panel.labQuestion).trimmed().toStdString(), "Which tag makes <b>bold</b> text, &lt;i&gt;?");
+    EXPECT_EQ(ShownText(panel.labMessage).trimmed().toStdString(), "<i>Markup</i>");
+    std::vector<std::string> answers;
+    for (const QLabel* label : panel.labAnswer) answers.push_back(ShownText(label).trimmed().toStdString());
+    std::sort(answers.begin(), answers.end());
+    EXPECT_EQ(answers, (std::vector<std::string>{"&lt;i&gt;", "<br>", "<i>", "a & b"}));
+    EXPECT_EQ(game.window->windowTitle().toStdString(), "Reelwit: <b>Tags</b> & Co");
+    EXPECT_EQ(ShownText(game.menus.mnuGames[0]).toStdString(), "<b>Tags</b> & Co");
+}
+
+TEST_F(TriviaTest, AltOPressesOkWhileItShows) {
+    game->window->show();
+    game->window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(game->window.get()));
+    WinClass(2, 1);
+    game->trivia.AnswerClicked(RightRow());
+    ASSERT_FALSE(panel->command2->isHidden());
+    QTest::keyClick(game->window->windowHandle(), Qt::Key_O, Qt::AltModifier);
+    EXPECT_TRUE(panel->isHidden());
+    EXPECT_EQ(game->state.menusEnabled, 1);
+}
+
+TEST_F(TriviaTest, CaptionAmountsUseTheSystemsThousandsSeparator) {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    game->state.payTable = {0, 40, 5, 4, 4, 4, 4, 0};
+    game->spin.BetAmount(0);  // $5
+    WinClass(1, 5);
+    EXPECT_EQ(panel->Caption().toStdString(), "For 1.000 credits...");
+    game->trivia.AnswerClicked(WrongRow());
+    EXPECT_EQ(panel->Caption().toStdString(), "You didn't win 1.000 credits!");
+    QLocale::setDefault(before);
 }
 
 TEST_F(TriviaTest, TrueOrFalseShowsTwoRows) {

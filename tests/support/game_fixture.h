@@ -28,11 +28,14 @@ public:
     };
     void PlayMemory(const std::string& wavBytes, unsigned flags) override {
         plays.push_back({"memory", flags, &wavBytes});
+        if (onPlay) onPlay(plays.back());
     }
     void PlayFile(const std::filesystem::path& path, unsigned flags) override {
         plays.push_back({path.filename().string(), flags, nullptr});
+        if (onPlay) onPlay(plays.back());
     }
     std::vector<Play> plays;
+    std::function<void(const Play&)> onPlay;  // runs as each sound starts
 };
 
 // Counts the passes of the event pump; can run a callback on a given pass.
@@ -57,7 +60,11 @@ public:
     std::string EditBannerText(const std::string& current) override { bannerShown = current; return bannerAnswer; }
     void ShowAbout(const AboutInfo& info) override { about = info; ++aboutShown; }
     void ShowManual(const std::filesystem::path& helpFile) override { manual = helpFile; ++manualShown; }
-    void ShowCatalog(const FileFolders& folders) override { catalogFolders = folders; ++catalogShown; }
+    void ShowCatalog(const std::vector<CatalogEntry>& gameSets, const FileFolders& folders) override {
+        catalog = gameSets;
+        catalogFolders = folders;
+        ++catalogShown;
+    }
 
     std::vector<Message> exclamations, problems;
     int loadAnswer = -1;
@@ -65,6 +72,7 @@ public:
     std::string bannerAnswer, bannerShown;
     SlotNames shownNames;
     AboutInfo about;
+    std::vector<CatalogEntry> catalog;
     std::filesystem::path manual;
     FileFolders catalogFolders;
     int loadShown = 0, saveShown = 0, aboutShown = 0, manualShown = 0, catalogShown = 0;

@@ -4,6 +4,7 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace reelwit {
 
@@ -26,6 +27,12 @@ struct FileFolders {
     std::filesystem::path data;
 };
 
+// A game-set as the catalog lists it.
+struct CatalogEntry {
+    std::string title;       // UTF-8
+    std::string categories;  // UTF-8, the six category names joined by ", "
+};
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -41,7 +48,8 @@ public:
     virtual std::string EditBannerText(const std::string& current) = 0;
     virtual void ShowAbout(const AboutInfo& info) = 0;
     virtual void ShowManual(const std::filesystem::path& helpFile) = 0;
-    virtual void ShowCatalog(const FileFolders& folders) = 0;
+    // The catalog window, with the game-sets that were found and where the files are.
+    virtual void ShowCatalog(const std::vector<CatalogEntry>& gameSets, const FileFolders& folders) = 0;
 };
 
 }  // namespace reelwit
