@@ -37,7 +37,7 @@ TEST_F(SharedProgramFolder, SavesAndBannerTextsGoToTheDataFolderMadeOnTheFirstWr
     fixture.dialogs.loadAnswer = 2;
     game.saves.LoadSaveCommand(0);
     EXPECT_FLOAT_EQ(game.state.credits, 1234.5f);
-    game.gameSets.LoadGameSet();
+    game.gameSets.LoadGameSet(game.state.gameSetPath);
     EXPECT_EQ(game.state.bannerText, "Hello" + std::string(20, ' '));
 }
 
