@@ -6,7 +6,6 @@
 // crashes, hangs or changes a saved game it was not asked to change.
 #include <gtest/gtest.h>
 
-#include <QImage>
 #include <csignal>
 #include <fstream>
 #include <functional>

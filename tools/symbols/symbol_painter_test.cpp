@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QColor>
 #include <cstdlib>
 
 namespace reelwit::symbols {
