@@ -39,7 +39,9 @@ Bet TakeBet(const Stake& stake, float unit, float maximum) {
 }
 
 SpinWager TakeSpinWager(const Stake& stake, float lastWager) {
-    if (stake.wager > 0) return {std::nullopt, stake};
+    // Any wager but 0 or less, even one that is not a number, is spun as it stands.
+    const bool betsOnTheTable = !(stake.wager <= 0);
+    if (betsOnTheTable) return {std::nullopt, stake};
     if (lastWager <= 0) return {WagerRefusal::NoWagerPlaced, stake};
     if (stake.credits < lastWager) return {WagerRefusal::LastWagerAboveCredits, stake};
     return {std::nullopt, Wagered(stake, lastWager), true};
