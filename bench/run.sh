@@ -6,7 +6,7 @@ build=${1:-build}
 here=$(dirname "$0")
 tmp=$(mktemp -d)
 busy_pids=()
-trap 'kill "${busy_pids[@]}" 2>/dev/null; rm -rf "$tmp"' EXIT
+trap '[ ${#busy_pids[@]} -eq 0 ] || kill "${busy_pids[@]}" 2>/dev/null; rm -rf "$tmp"' EXIT
 
 median() { sort -g | awk '{v[NR]=$1} END {if (NR % 2) print v[(NR+1)/2]; else print (v[NR/2]+v[NR/2+1])/2}'; }
 
