@@ -2,7 +2,6 @@
 
 #include "app/game.h"
 #include "app/reelwit_window.h"
-#include "platform/core/clock.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/frame_pacer.h"
 #include "platform/core/random_source.h"
