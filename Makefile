@@ -8,6 +8,9 @@ FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = gameset save banner wav sheet
 JOBS ?= $(shell nproc)
 TEST_ENV = QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
+# WERROR=ON makes every compiler warning an error (CI sets it).
+WERROR ?=
+CONFIGURE_FLAGS = $(if $(WERROR),-DREELWIT_WERROR=$(WERROR))
 
 .PHONY: all deps build run test test-locales package package-check sanitize fuzz bench clean
 
@@ -17,7 +20,7 @@ deps:
 	scripts/install-deps
 
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CONFIGURE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
@@ -72,7 +75,10 @@ fuzz: deps
 		test $${PIPESTATUS[0]} -eq 0 || { echo "fuzz_$$t found a problem: see $(FUZZ_BUILD)/fuzz_$$t.log"; exit 1; }; \
 	done
 
-bench: build
+# Builds the benchmarks too, then prints their table.
+bench: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DREELWIT_BENCH=ON $(CONFIGURE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS)
 	bench/run.sh $(BUILD)
 
 clean:

@@ -77,7 +77,7 @@ void BM_SpinFrame(benchmark::State& state) {
     const Graphics& g = game.graphics;
     SystemClock clock;
     SystemRandom random(clock);
-    PlanReels(s, random);
+    s.reels = PlanReels(s.wheelLeft, s.wheelTop, random);
     // Shown, so that painting the window is part of every frame as in the game.
     game.window->show();
     QApplication::processEvents();

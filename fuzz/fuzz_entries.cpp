@@ -1,6 +1,5 @@
 #include "fuzz_entries.h"
 
-#include <QImage>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>

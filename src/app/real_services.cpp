@@ -1,6 +1,5 @@
 #include "app/real_services.h"
 
-#include <cstdio>
 #include <unistd.h>
 
 namespace reelwit {

@@ -1,10 +1,7 @@
 #pragma once
 #include <QFont>
 #include <QString>
-#include <cstdint>
-#include <filesystem>
 #include <optional>
-#include <string>
 #include <vector>
 
 namespace reelwit {

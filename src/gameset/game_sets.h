@@ -1,8 +1,4 @@
 #pragma once
-#include <QFont>
-#include <QString>
-#include <array>
-#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>

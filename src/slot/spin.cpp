@@ -2,18 +2,16 @@
 
 #include "app/game.h"
 #include "app/reelwit_window.h"
-#include "platform/core/clock.h"
 #include "platform/core/dialogs.h"
-#include "platform/core/event_pump.h"
+#include "platform/core/frame_pacer.h"
 #include "platform/core/random_source.h"
 #include "platform/surface.h"
 #include "slot/core/reel_plan.h"
+#include "slot/core/settlement.h"
 #include "slot/core/win_rules.h"
 
 namespace reelwit {
 namespace {
-
-constexpr const char* kWagerNotAllowed = "Wager Not Allowed";
 
 struct BetChoice {
     float unit;
@@ -24,8 +22,13 @@ constexpr BetChoice kBetChoices[3] = {{5, "$5", 9}, {2, "$2", 12}, {1, "$1", 14}
 constexpr float kLoans[5] = {1000, 500, 250, 100, 50};
 constexpr std::uint32_t kCelebrationStep = 45;
 
-// A tenth of the wager feeds the bonus pool; the sum is formed in double precision.
-float FedPool(float pool, float wager) { return static_cast<float>(static_cast<double>(pool) + 0.1 * wager); }
+Stake StakeOf(const GameState& s) { return {s.credits, s.spinWager, s.bonusPool}; }
+
+void Apply(const Stake& stake, GameState& s) {
+    s.credits = stake.credits;
+    s.spinWager = stake.wager;
+    s.bonusPool = stake.pool;
+}
 
 }  // namespace
 
@@ -48,21 +51,21 @@ void Spin::KeyDown(int& keyCode) {
 void Spin::PlaceBet() {
     GameState& s = game_.state;
     if (s.menusEnabled != 1) return;
-    if (s.credits < s.betUnit) {
-        game_.dialogs().Exclamation("You cannot wager more credits than you have!", kWagerNotAllowed);
-        return;
-    }
-    if (s.spinWager + s.betUnit > s.maxWager) {
-        game_.dialogs().Exclamation("The maximum wager per spin is $50.", kWagerNotAllowed);
+    const Bet bet = TakeBet(StakeOf(s), s.betUnit, s.maxWager);
+    if (bet.refusal) {
+        ShowRefusal(*bet.refusal);
         return;
     }
     game_.sounds.PlayBetSound();
-    s.spinWager = s.spinWager + s.betUnit;
-    s.credits = s.credits - s.betUnit;
-    s.bonusPool = FedPool(s.bonusPool, s.betUnit);
+    Apply(bet.after, s);
     game_.board.DrawLedNumbers();
     game_.ShowClient();
-    if (s.spinWager == s.maxWager) RequestSpin();
+    if (bet.startsSpin) RequestSpin();
+}
+
+void Spin::ShowRefusal(WagerRefusal refusal) {
+    const Notice notice = NoticeOf(refusal);
+    game_.dialogs().Exclamation(notice.text, notice.title);
 }
 
 void Spin::RequestSpin() {
@@ -78,21 +81,13 @@ void Spin::RequestSpin() {
 bool Spin::RunOneSpin() {
     GameState& s = game_.state;
     if (s.menusEnabled != 1) return false;
-    if (s.spinWager <= 0) {
-        if (s.lastWager <= 0) {
-            game_.dialogs().Exclamation("Place a bet before spinning!", "No Wager Placed");
-            return false;
-        }
-        if (s.credits < s.lastWager) {
-            game_.dialogs().Exclamation(
-                "Your last wager is more than your available credits!  You need to borrow more credits or place a new "
-                "wager.",
-                "Invalid Wager");
-            return false;
-        }
-        s.spinWager = s.lastWager;
-        s.credits = s.credits - s.lastWager;
-        s.bonusPool = FedPool(s.bonusPool, s.lastWager);
+    const SpinWager wager = TakeSpinWager(StakeOf(s), s.lastWager);
+    if (wager.refusal) {
+        ShowRefusal(*wager.refusal);
+        return false;
+    }
+    if (wager.repeated) {
+        Apply(wager.after, s);
         game_.board.DrawLedNumbers();
     }
     SetMenusEnabled(false);
@@ -101,7 +96,7 @@ bool Spin::RunOneSpin() {
 
     game_.random().Randomize();
     ++s.spinCount;
-    PlanReels(s, game_.random());
+    s.reels = PlanReels(s.wheelLeft, s.wheelTop, game_.random());
     // The old counter is covered with a plain patch of the board before the new one is drawn.
     QImage& client = game_.Client();
     BlockCopy(client, 350, 2, 100, 20, client, 450, 90);
@@ -127,44 +122,29 @@ bool Spin::RunOneSpin() {
     return game_.menus.AutoSpin() && s.winMultiplier == 0;
 }
 
-void Spin::WaitUntilAfter(std::uint32_t& t, std::uint32_t delay) {
-    Clock& clock = game_.clock();
-    for (std::uint32_t now = clock.TickCount(); now - t <= delay && !game_.Ending(); now = clock.TickCount())
-        clock.Sleep(t + delay + 1 - now);
-    t = clock.TickCount();
+FramePacer Spin::Pacer() {
+    return FramePacer(game_.clock(), game_.pump(), [this] { return game_.Ending(); });
 }
 
 void Spin::AnimateSpin() {
-    GameState& s = game_.state;
     QImage& client = game_.Client();
     const Graphics& g = game_.graphics;
-    const auto delay = static_cast<std::uint32_t>(s.spinDelay);
-    Clock& clock = game_.clock();
+    const auto delay = static_cast<std::uint32_t>(game_.state.spinDelay);
+    FramePacer pacer = Pacer();
 
     // The lever is pulled down in eight steps; nothing else is handled meanwhile.
-    std::uint32_t t = clock.TickCount();
+    pacer.Start(delay);
     for (int k = 1; k <= 8; ++k) {
-        WaitUntilAfter(t, delay);
+        pacer.WaitWithoutPumping();
         BlockCopy(client, 345, 113 + 15 * k, 101, 70, g.handle[1], 0, 0);
         BlockCopy(client, 345, 128 + 15 * k, 101, 70, g.handle[0], 0, 0);
         game_.FlushClient();
     }
     if (game_.Ending()) return;
 
-    t = clock.TickCount();
+    pacer.Start(delay);
     game_.sounds.PlayTickSound();
-    for (int f = 0; f < kShownFrames;) {
-        const std::uint32_t now = clock.TickCount();
-        if (now - t > delay) {
-            t = now;
-            ShowFrame(f++);
-        }
-        game_.pump().PumpOnce();
-        if (game_.Ending()) return;
-        // Sleep until the next frame is due instead of polling the clock.
-        const std::uint32_t later = clock.TickCount();
-        if (f < kShownFrames && later - t <= delay) clock.Sleep(t + delay + 1 - later);
-    }
+    pacer.PlayFrames(kShownFrames, [this](int f) { ShowFrame(f); });
 }
 
 void Spin::ShowFrame(int f) {
@@ -186,16 +166,16 @@ void Spin::ShowFrame(int f) {
 
 void Spin::EvaluateSpin() {
     GameState& s = game_.state;
-    const bool slotOnly = game_.menus.SlotOnly();
-    const int left = s.stripA[static_cast<std::size_t>(s.StopSymbol(3))];
-    const int middle = s.stripA[static_cast<std::size_t>(s.StopSymbol(4))];
-    const int right = (slotOnly ? s.stripA : s.stripB)[static_cast<std::size_t>(s.StopSymbol(5))];
-    s.winMultiplier = 0;
-    if (const auto win = WinClassOf(left, middle, right, slotOnly ? GameMode::SlotOnly : GameMode::SlotAndTrivia)) {
-        s.winClass = static_cast<std::int16_t>(*win);
-        s.winMultiplier = s.payTable[static_cast<std::size_t>(*win)];
-    }
-    if (s.winMultiplier <= 0) {
+    const GameMode mode = game_.menus.SlotOnly() ? GameMode::SlotOnly : GameMode::SlotAndTrivia;
+    const auto symbol = [&s](const StripSymbols& strip, int wheel) {
+        return strip[static_cast<std::size_t>(s.reels.StopSymbol(wheel))];
+    };
+    const auto win = WinClassOf(symbol(s.stripA, 3), symbol(s.stripA, 4),
+                                symbol(mode == GameMode::SlotOnly ? s.stripA : s.stripB, 5), mode);
+    const SpinSettlement settled = SettleSpin(win, s.payTable, mode, s.spinWager, s.collected, s.bonusPool);
+    if (settled.winClass) s.winClass = static_cast<std::int16_t>(*settled.winClass);
+    s.winMultiplier = static_cast<std::int16_t>(settled.multiplier);
+    if (settled.end == SpinEnd::Loss) {
         game_.sounds.PlayLossSound();
         SetMenusEnabled(true);
         s.spinWager = 0;
@@ -204,41 +184,35 @@ void Spin::EvaluateSpin() {
     game_.board.DrawPayoffDigits(s.winClass, s.winClass, s.spinWager);
     game_.FlushClient();
     const float wager = s.spinWager;
-    if (s.winClass == 0) {
+    // The top prize flashes the light instead of playing a win sound.
+    if (settled.end == SpinEnd::TopPrize)
         PlayCelebration();
-        SetMenusEnabled(true);
-        s.credits = s.credits + s.winMultiplier * s.spinWager;
-        s.spinWager = 0;
-        ShowPayment(wager);
+    else
+        game_.sounds.PlayWinSound(s.winClass);
+    if (settled.end == SpinEnd::Question) {
+        game_.trivia.AskQuestion(settled.questionCategory);
         return;
     }
-    game_.sounds.PlayWinSound(s.winClass);
-    if (!slotOnly) {
-        game_.trivia.AskQuestion(s.winClass - 1);
-        return;
-    }
-    if (s.winClass <= 6) {
-        s.collected[static_cast<std::size_t>(s.winClass)] = 1;
+    const Payout& payout = settled.payout;
+    if (payout.collects != 0) {
+        s.collected[static_cast<std::size_t>(payout.collects)] = 1;
         // The new cross shows at once, before a bonus celebration holds the game.
         game_.RepaintWindow();
         game_.FlushClient();
     }
     SetMenusEnabled(true);
-    s.credits = s.credits + s.winMultiplier * s.spinWager;
+    s.credits = s.credits + payout.winnings;
     s.spinWager = 0;
-    PayBonusIfComplete();
+    if (payout.bonus) PayBonus(*payout.bonus);
     ShowPayment(wager);
 }
 
-bool Spin::PayBonusIfComplete() {
+void Spin::PayBonus(float bonus) {
     GameState& s = game_.state;
-    for (int k = 1; k <= 6; ++k)
-        if (s.collected[static_cast<std::size_t>(k)] != 1) return false;
     PlayCelebration();
-    s.credits = s.credits + s.bonusPool;
-    s.bonusPool = 100;
+    s.credits = s.credits + bonus;
+    s.bonusPool = kPoolStart;
     for (int k = 1; k <= 6; ++k) s.collected[static_cast<std::size_t>(k)] = 0;
-    return true;
 }
 
 void Spin::ShowPayment(float wager) {
@@ -251,9 +225,10 @@ void Spin::ShowPayment(float wager) {
 }
 
 void Spin::PlayCelebration() {
-    std::uint32_t t = game_.clock().TickCount();
+    FramePacer pacer = Pacer();
+    pacer.Start(kCelebrationStep);
     for (int n = 0; n < 60 && !game_.Ending(); ++n) {
-        WaitUntilAfter(t, kCelebrationStep);
+        pacer.WaitWithoutPumping();
         if (n % 12 == 0) game_.sounds.PlayBonusSound();
         ShowLight((n + 1) % 2 == 1 ? 2 : 1);
     }

@@ -1,14 +1,10 @@
 #pragma once
-#include <QFont>
-#include <QString>
-#include <cstdint>
-#include <filesystem>
-#include <string>
-#include <vector>
 
 namespace reelwit {
 
+class FramePacer;
 class Game;
+enum class WagerRefusal;
 
 class Spin {
 public:
@@ -25,16 +21,17 @@ public:
     void AnimateSpin();
     void EvaluateSpin();
     void PlayCelebration();
-    // Pays the bonus pool with its celebration when all six symbols are collected.
-    bool PayBonusIfComplete();
+    // Pays the bonus pool, once the light has flashed; the pool starts again and
+    // every collected symbol is cleared.
+    void PayBonus(float bonus);
     void Borrow(int index);
     void AutoSpinCommand();
 
 private:
     // One spin request; true when Auto Spin asks for the next one.
     bool RunOneSpin();
-    // Waits, without handling events, until the clock is past t + delay; t becomes now.
-    void WaitUntilAfter(std::uint32_t& t, std::uint32_t delay);
+    void ShowRefusal(WagerRefusal refusal);
+    FramePacer Pacer();
     void ShowFrame(int frame);
     void ShowLight(int picture);
     void ShowPayment(float wager);

@@ -1,10 +1,5 @@
 #pragma once
-#include <QFont>
-#include <QString>
-#include <cstdint>
-#include <filesystem>
 #include <string>
-#include <vector>
 
 namespace reelwit {
 

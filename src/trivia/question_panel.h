@@ -1,7 +1,6 @@
 #pragma once
 // The question panel over the pay table: the question, four answer rows with
 // small buttons, the category name and the OK button.
-#include <QColor>
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>

@@ -8,6 +8,7 @@
 #include "platform/core/random_source.h"
 #include "platform/game_text.h"
 #include "platform/screen_number.h"
+#include "trivia/core/answer_settlement.h"
 #include "trivia/core/question_choice.h"
 #include "trivia/question_panel.h"
 
@@ -68,19 +69,19 @@ void Trivia::AnswerClicked(int index) {
     QuestionPanel& panel = *game_.window->frame1;
     for (QPushButton* button : panel.command1) button->setEnabled(false);
     const bool right = IsRightAnswer(shownAnswers_[static_cast<std::size_t>(index)], s.currentQuestion.Answer(1));
-    const float amount = s.winMultiplier * s.lastWager;
+    const AnswerSettlement settled = Settle(right);
     panel.SetAnswerColor(index, 14);
     if (right) {
         panel.SetBackground(9);
-        panel.SetCaption(QStringLiteral("You won ") + Amount(amount) + QStringLiteral(" credits!"));
+        panel.SetCaption(QStringLiteral("You won ") + Amount(settled.shownAmount) + QStringLiteral(" credits!"));
         panel.command2->show();
         panel.repaint();
         game_.sounds.PlayWinSound(7);
-        PayRightAnswer();
+        PayRightAnswer(settled.payout);
     } else {
-        if (game_.menus.Hard()) s.collected[static_cast<std::size_t>(s.winClass)] = 0;
+        if (const int symbol = settled.payout.uncollects) s.collected[static_cast<std::size_t>(symbol)] = 0;
         panel.SetBackground(12);
-        panel.SetCaption(QStringLiteral("You didn't win ") + Amount(amount) + QStringLiteral(" credits!"));
+        panel.SetCaption(QStringLiteral("You didn't win ") + Amount(settled.shownAmount) + QStringLiteral(" credits!"));
         panel.command2->show();
         panel.repaint();
         game_.sounds.PlayLossSound();
@@ -88,18 +89,22 @@ void Trivia::AnswerClicked(int index) {
     }
 }
 
-void Trivia::PayRightAnswer() {
+AnswerSettlement Trivia::Settle(bool right) const {
+    const GameState& s = game_.state;
+    const QuestionedWin win{s.winClass, s.winMultiplier, s.spinWager, s.lastWager};
+    return SettleAnswer(right, win, s.collected, s.bonusPool, game_.menus.Hard() ? Difficulty::Hard : Difficulty::Easy);
+}
+
+void Trivia::PayRightAnswer(const Payout& payout) {
     GameState& s = game_.state;
-    s.credits = s.credits + s.winMultiplier * s.spinWager;
+    s.credits = s.credits + payout.winnings;
     s.spinWager = 0;
-    s.collected[static_cast<std::size_t>(s.winClass)] = 1;
-    bool all = true;
-    for (int k = 1; k <= 6; ++k) all = all && s.collected[static_cast<std::size_t>(k)] == 1;
-    if (!all) return;
+    if (payout.collects != 0) s.collected[static_cast<std::size_t>(payout.collects)] = 1;
+    if (!payout.bonus) return;
     // All six icons show their cross while the bonus is celebrated.
     game_.board.DrawCategoryIcons();
     game_.FlushClient();
-    game_.spin.PayBonusIfComplete();
+    game_.spin.PayBonus(*payout.bonus);
 }
 
 void Trivia::SettleWithoutQuestion() {
@@ -109,7 +114,7 @@ void Trivia::SettleWithoutQuestion() {
     game_.dialogs().Problem("The question could not be read from the game-set file " + file +
                                 ". Your win is paid as if you had answered it right.",
                             "Question Not Available");
-    PayRightAnswer();
+    PayRightAnswer(Settle(true).payout);
     game_.spin.SetMenusEnabled(true);
     game_.RepaintWindow();
 }

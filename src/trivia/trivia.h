@@ -1,15 +1,12 @@
 #pragma once
-#include <QFont>
-#include <QString>
 #include <array>
-#include <cstdint>
-#include <filesystem>
 #include <string>
-#include <vector>
 
 namespace reelwit {
 
 class Game;
+struct AnswerSettlement;
+struct Payout;
 
 class Trivia {
 public:
@@ -30,8 +27,10 @@ private:
     void ShuffleAnswerOrder();
     void ShowPanel(int category);
     void SettleWithoutQuestion();
+    // What answering right or wrong pays, for the open question's win.
+    AnswerSettlement Settle(bool right) const;
     // Pays the win, collects its symbol and pays the bonus when that completes the six.
-    void PayRightAnswer();
+    void PayRightAnswer(const Payout& payout);
     std::string answerOrder_ = "0123";
     std::array<std::string, 4> shownAnswers_;  // the text of each row, Windows-1252
     Game& game_;

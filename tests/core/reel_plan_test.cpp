@@ -7,24 +7,16 @@
 namespace reelwit {
 namespace {
 
-GameState RestingState() {
-    GameState s;
-    s.wheelLeft = 55;
-    s.wheelTop = 83;
-    return s;
-}
-
-// Every random draw gives symbol r.
-void PlanWithDraw(GameState& s, int r) {
+// The wheel windows stand at x 55, 150, 245 and y 83; every random draw gives symbol r.
+ReelPlan PlanWithDraw(int r) {
     ScriptedRandom random;
     random.PushBelow(r, 28);
-    PlanReels(s, random);
+    return PlanReels(55, 83, random);
 }
 
 TEST(ReelPlan, WheelsStopFiveSymbolsBeforeTheirLastDraw) {
     for (int r : {0, 3, 4, 5, 17, 27}) {
-        GameState s = RestingState();
-        PlanWithDraw(s, r);
+        const ReelPlan s = PlanWithDraw(r);
         for (int w = 3; w <= 5; ++w) {
             const int offset = s.Frame(w, 129).offset;
             EXPECT_EQ(offset % 66, 0) << "draw " << r;
@@ -35,8 +27,7 @@ TEST(ReelPlan, WheelsStopFiveSymbolsBeforeTheirLastDraw) {
 }
 
 TEST(ReelPlan, AWheelPassingTheSeamWrapsBy1848) {
-    GameState s = RestingState();
-    PlanWithDraw(s, 0);  // offset 0, then 32 down: -32 becomes 1816
+    const ReelPlan s = PlanWithDraw(0);  // offset 0, then 32 down: -32 becomes 1816
     EXPECT_EQ(s.Frame(3, 37).offset, 1816);
     for (int f = 0; f < 130; ++f)
         for (int w = 3; w <= 5; ++w) {
@@ -44,16 +35,14 @@ TEST(ReelPlan, AWheelPassingTheSeamWrapsBy1848) {
             EXPECT_LT(s.Frame(w, f).offset, 1848);
         }
     // A draw of 1 goes 66 - 32 - 32 = 2, then 2 - 2 ... the -2 of a later step is stored as 1846.
-    GameState t = RestingState();
-    PlanWithDraw(t, 1);
+    const ReelPlan t = PlanWithDraw(1);
     bool sawSeam = false;
     for (int f = 37; f <= 69; ++f) sawSeam = sawSeam || t.Frame(3, f).offset == 1846 || t.Frame(3, f).offset > 1800;
     EXPECT_TRUE(sawSeam);
 }
 
 TEST(ReelPlan, StoppedWheelsHoldTheirLastFrame) {
-    GameState s = RestingState();
-    PlanWithDraw(s, 9);
+    const ReelPlan s = PlanWithDraw(9);
     for (int w = 3; w <= 5; ++w) {
         const int stop = StopFrame(w);
         EXPECT_NE(s.Frame(w, stop - 1).offset, s.Frame(w, stop).offset) << "wheel " << w << " still moves into its stop";
@@ -68,8 +57,7 @@ TEST(ReelPlan, StoppedWheelsHoldTheirLastFrame) {
 }
 
 TEST(ReelPlan, TheSlowingStepsAddUpToFiveSymbols) {
-    GameState s = RestingState();
-    PlanWithDraw(s, 20);
+    const ReelPlan s = PlanWithDraw(20);
     const int start = s.Frame(4, 48).offset;  // the middle wheel's last random frame
     int travelled = 0;
     for (int f = 49; f <= 81; ++f) travelled += (s.Frame(4, f - 1).offset - s.Frame(4, f).offset + 1848) % 1848;

@@ -6,7 +6,6 @@
 // crashes, hangs or changes a saved game it was not asked to change.
 #include <gtest/gtest.h>
 
-#include <QImage>
 #include <csignal>
 #include <fstream>
 #include <functional>
@@ -337,15 +336,20 @@ TEST_F(BadSoundTest, MemorySounds) {
             const std::string& data = std::string(name) == "reelwit6.wav"   ? game.state.stopSoundData
                                       : std::string(name) == "reelwit8.wav" ? game.state.bonusSoundData
                                                                             : game.state.tickSoundData;
-            if (v.spoil == Spoil::Missing || v.spoil == Spoil::Folder || v.spoil == Spoil::Pipe)
+            if (v.spoil == Spoil::Missing || v.spoil == Spoil::Folder || v.spoil == Spoil::Pipe) {
                 EXPECT_TRUE(data.empty());
+            }
             EXPECT_TRUE(f.dialogs.problems.empty());
             // Played through the real device, as often as a spin would.
             SdlSoundDevice& device = *device_;
             for (int i = 0; i < 3; ++i) device.PlayMemory(data, SndAsync | SndNoDefault | SndMemory);
             EXPECT_FALSE(device.LastPlayedWasDefault());
-            if (v.spoil == Spoil::TooLong) EXPECT_NE(device.CurrentChunk(), nullptr);
-            if (v.spoil != Spoil::TooLong && v.spoil != Spoil::Cut) EXPECT_EQ(device.CurrentChunk(), nullptr);
+            if (v.spoil == Spoil::TooLong) {
+                EXPECT_NE(device.CurrentChunk(), nullptr);
+            }
+            if (v.spoil != Spoil::TooLong && v.spoil != Spoil::Cut) {
+                EXPECT_EQ(device.CurrentChunk(), nullptr);
+            }
             // A fresh device for the next file: memory sounds are kept by address.
             device_ = std::make_unique<SdlSoundDevice>();
         }
@@ -497,7 +501,9 @@ TEST(BadInput, SaveFile) {
             f.dialogs.loadAnswer = slot;
             game.saves.LoadSaveCommand(0);
             game.board.RedrawBoard();
-            if (regular) EXPECT_EQ(FileBytes(path), before) << "after loading slot " << slot;
+            if (regular) {
+                EXPECT_EQ(FileBytes(path), before) << "after loading slot " << slot;
+            }
         }
         if (v.spoil == Spoil::Folder) {
             // The file cannot be made: the player is told, every time.

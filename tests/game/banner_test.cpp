@@ -102,7 +102,9 @@ TEST(BannerScroll, TheFirstTickDrawsTheTextInYellowWithAShadowAndSpeedsUp) {
             } else {
                 ASSERT_EQ(p, kGrey) << x << "," << y;
             }
-            if (x < 12 || x > 13 + textWidth) ASSERT_EQ(p, kGrey) << "outside the text " << x << "," << y;
+            if (x < 12 || x > 13 + textWidth) {
+                ASSERT_EQ(p, kGrey) << "outside the text " << x << "," << y;
+            }
         }
     EXPECT_GT(yellow, 100);
     EXPECT_GT(black, 10);

@@ -147,8 +147,9 @@ TEST(Board, BetUnitLabelIsCentredOnTheDomeInItsColour) {
         EXPECT_NEAR((ink.left() + ink.right()) / 2.0, 301, 2.0) << c.label;
         EXPECT_GE(ink.top(), 14) << c.label;
         for (const auto& other : cases)
-            if (other.color != c.color)
+            if (other.color != c.color) {
                 EXPECT_EQ(Count(fixture.client(), QRect(250, 5, 100, 45), Palette(other.color)), 0) << c.label;
+            }
     }
 }
 
@@ -284,7 +285,9 @@ TEST(Board, DigitColorsChangeDigitsAndCaptions) {
         EXPECT_EQ(game.graphics.digits, game.graphics.digitSheets[c.index]);
         EXPECT_GT(Count(img, QRect(89, 52, 116, 21), c.lit), 50) << c.index;  // the credits' lit segments
         EXPECT_GT(Count(img, captions, Palette(c.label)), 20) << c.index;
-        if (previous != c.label) EXPECT_EQ(Count(img, captions, Palette(previous)), 0) << c.index;
+        if (previous != c.label) {
+            EXPECT_EQ(Count(img, captions, Palette(previous)), 0) << c.index;
+        }
         previous = c.label;
     }
 }

@@ -65,7 +65,9 @@ TEST_F(SavesTest, SavingIntoSlotThreeChangesItsBytesOnly) {
     const std::string after = Bytes(SaveFile());
     ASSERT_EQ(after.size(), 4830u);
     for (std::size_t i = 0; i < after.size(); ++i)
-        if (i < 1449 || i > 1929) ASSERT_EQ(after[i], before[i]) << "byte " << i;
+        if (i < 1449 || i > 1929) {
+            ASSERT_EQ(after[i], before[i]) << "byte " << i;
+        }
     const std::string rec = Record(3);
     EXPECT_EQ(rec.substr(0, 40), PadRight("Third", 40));
     EXPECT_EQ(rec.substr(40, 10), "1234.50   ");

@@ -130,6 +130,6 @@ INSTANTIATE_TEST_SUITE_P(
                       Unplayable{"EmptyMemory", false, ""},
                       Unplayable{"GarbageMemory", false, std::string(64, 'x')},
                       Unplayable{"TruncatedMemory", false, ToneWav(0.1, 440).substr(0, 30)}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& c) { return std::string(c.param.what); });
 
 }  // namespace

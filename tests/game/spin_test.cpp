@@ -140,7 +140,9 @@ TEST_F(SpinTest, TheAnimationIsPacedAndSoundsAsWritten) {
     for (int f = 0; f < 94; ++f) {
         std::size_t at = 1 + 3 * f + (f > 69) + (f > 81);
         for (int w = 0; w < 3; ++w) EXPECT_EQ(kinds[at + w], "tick") << "frame " << f;
-        if (f == 69 || f == 81 || f == 93) EXPECT_EQ(kinds[at + 3], "stop") << "frame " << f;
+        if (f == 69 || f == 81 || f == 93) {
+            EXPECT_EQ(kinds[at + 3], "stop") << "frame " << f;
+        }
     }
     EXPECT_EQ(kinds.back().substr(0, 7), "REELWIT");
     EXPECT_EQ(fixture.sound.plays.back().flags, SndSync);

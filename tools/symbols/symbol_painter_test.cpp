@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QColor>
 #include <cstdlib>
 
 namespace reelwit::symbols {
@@ -107,9 +106,10 @@ TEST(SymbolSheet, SmallSheetMatchesTheMainSheetCellForCell) {
           CellOf(big, k).scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
       const double own = Difference(shrunk, CellOf(small, k));
       for (int j = 0; j < 8; ++j)
-        if (j != k)
+        if (j != k) {
           EXPECT_LT(own, Difference(shrunk, CellOf(small, j)))
               << qPrintable(theme) << ": small cell " << j << " looks more like big cell " << k;
+        }
     }
   }
 }

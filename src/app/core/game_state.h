@@ -8,22 +8,9 @@
 #include <vector>
 
 #include "gameset/core/rwq_file.h"
+#include "slot/core/reel_plan.h"
 
 namespace reelwit {
-
-constexpr int kFirstWheel = 3;  // wheels are numbered 3, 4, 5 from left to right
-constexpr int kLastWheel = 5;
-constexpr int kPlanFrames = 131;  // frames 0..129 of a spin, 130 the resting position
-constexpr int kRestFrame = 130;
-
-struct WheelFrame {
-    std::int16_t x = 0;
-    std::int16_t y = 0;
-    std::int32_t offset = 0;  // strip offset in pixels, 0..1847
-};
-
-// Frames of the three wheels; index with Frames(w)[f].
-using WheelPlan = std::array<std::array<WheelFrame, kPlanFrames>, 3>;
 
 struct GameState {
     // The open game-set.
@@ -56,8 +43,7 @@ struct GameState {
     std::array<std::int16_t, 8> payTable{};
     std::int16_t wheelLeft = 0;
     std::int16_t wheelTop = 0;
-    WheelPlan reelFrames{};
-    std::array<std::int16_t, 3> stopSymbols{};  // strip index on the pay line of wheel 3 + i
+    ReelPlan reels;  // the last spin's plan; its frame 130 is the wheels' resting position
     std::int16_t spinDelay = 0;
     std::int32_t spinCount = 0;
     std::int16_t winMultiplier = 0;
@@ -83,9 +69,8 @@ struct GameState {
     std::string productVersion;
     std::string lineBreak;
 
-    WheelFrame& Frame(int wheel, int f) { return reelFrames[wheel - kFirstWheel][f]; }
-    const WheelFrame& Frame(int wheel, int f) const { return reelFrames[wheel - kFirstWheel][f]; }
-    std::int16_t& StopSymbol(int wheel) { return stopSymbols[wheel - kFirstWheel]; }
+    WheelFrame& Frame(int wheel, int f) { return reels.Frame(wheel, f); }
+    const WheelFrame& Frame(int wheel, int f) const { return reels.Frame(wheel, f); }
 };
 
 // The 16-colour palette that colours are chosen from by number.

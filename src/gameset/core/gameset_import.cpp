@@ -1,8 +1,6 @@
 #include "gameset/core/gameset_import.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <memory>
 #include <set>
 #include <unordered_map>
 

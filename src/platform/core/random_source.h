@@ -1,6 +1,5 @@
 #pragma once
 // Uniform random numbers in [0, 1), re-initialised from the clock before use.
-#include <cstdint>
 #include <deque>
 #include <random>
 

@@ -1,7 +1,6 @@
 #include "platform/core/win1252.h"
 
 #include <array>
-#include <cstdint>
 
 namespace reelwit {
 namespace {

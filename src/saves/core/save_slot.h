@@ -3,7 +3,6 @@
 // followed by CR LF, one file per game-set.
 #include <array>
 #include <cstddef>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>

@@ -16,27 +16,29 @@ int SlowingStep(int d) {
 
 }  // namespace
 
-void PlanReels(GameState& state, RandomSource& random) {
+ReelPlan PlanReels(std::int16_t wheelLeft, std::int16_t wheelTop, RandomSource& random) {
+    ReelPlan plan;
     for (int i = 1; i <= 130; ++i) {
         const int f = i - 1;
         for (int w = kFirstWheel; w <= kLastWheel; ++w) {
-            WheelFrame& frame = state.Frame(w, f);
+            WheelFrame& frame = plan.Frame(w, f);
             if (i > 12 * w + 34) {
-                frame = state.Frame(w, f - 1);
+                frame = plan.Frame(w, f - 1);
                 continue;
             }
-            frame.x = static_cast<std::int16_t>((w % 3) * 95 + state.wheelLeft);
-            frame.y = state.wheelTop;
+            frame.x = static_cast<std::int16_t>((w % 3) * 95 + wheelLeft);
+            frame.y = wheelTop;
             const int d = i - 12 * w;
-            int offset = d <= 1 ? kStripPitch * random.Below(28) : state.Frame(w, f - 1).offset - SlowingStep(d);
+            int offset = d <= 1 ? kSymbolPitch * random.Below(28) : plan.Frame(w, f - 1).offset - SlowingStep(d);
             if (offset < 0) offset += kStripPeriod;
             frame.offset = offset;
         }
     }
     for (int w = kFirstWheel; w <= kLastWheel; ++w) {
-        state.StopSymbol(w) = static_cast<std::int16_t>(state.Frame(w, 129).offset / kStripPitch);
-        state.Frame(w, kRestFrame) = state.Frame(w, 129);
+        plan.stopSymbols[w - kFirstWheel] = static_cast<std::int16_t>(plan.Frame(w, 129).offset / kSymbolPitch);
+        plan.Frame(w, kRestFrame) = plan.Frame(w, 129);
     }
+    return plan;
 }
 
 }  // namespace reelwit
