@@ -30,7 +30,9 @@ TEST(CommandLine, OnlyHelpAndVersionAreUnderstood) {
         EXPECT_EQ(line.action, c.action) << shown;
         EXPECT_EQ(line.exitStatus, c.status) << shown;
         EXPECT_NE(line.text.find(c.says), std::string::npos) << shown << ": " << line.text;
-        if (c.action == Action::Refuse) EXPECT_NE(line.text.find("Usage: reelwit"), std::string::npos) << shown;
+        if (c.action == Action::Refuse) {
+            EXPECT_NE(line.text.find("Usage: reelwit"), std::string::npos) << shown;
+        }
     }
     EXPECT_EQ(ReadCommandLine({"--version"}).text, "Reelwit 1.1\n");
 }

@@ -93,11 +93,12 @@ TEST(GameSetLint, TrueOrFalseAnswersAreNearlyHalfTrue) {
             questions += Statement(("Statement number " + std::to_string(k) + ".").c_str(), k < c.trueOnes);
         const auto found = Lint(questions);
         EXPECT_EQ(!found.empty(), c.flagged) << c.trueOnes << " true, " << c.falseOnes << " false";
-        if (c.flagged && !found.empty())
+        if (c.flagged && !found.empty()) {
             EXPECT_NE(found[0].find("set.txt: warning: " + std::to_string(c.trueOnes) + " of the " +
                                     std::to_string(c.trueOnes + c.falseOnes) + " true-or-false questions are answered True"),
                       std::string::npos)
                 << found[0];
+        }
     }
 }
 

@@ -57,8 +57,8 @@ TEST_P(KeysAfterAMenuTest, ClosedWithEscapeBAndEnterPlay) {
     if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
 }
 
-INSTANTIATE_TEST_SUITE_P(Menus, KeysAfterAMenuTest, ::testing::Values(0, 1, 2), [](const auto& info) {
-    return std::string(info.param == 0 ? "File" : info.param == 1 ? "Options" : "Bank");
+INSTANTIATE_TEST_SUITE_P(Menus, KeysAfterAMenuTest, ::testing::Values(0, 1, 2), [](const auto& menu) {
+    return std::string(menu.param == 0 ? "File" : menu.param == 1 ? "Options" : "Bank");
 });
 
 TEST_F(KeysTest, AnOpenMenuKeepsTheKeys) {

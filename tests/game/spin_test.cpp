@@ -393,8 +393,8 @@ TEST_F(SpinTest, WhatTheSpinDrewIsOnTheScreenBeforeASoundThatHoldsTheGame) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        GameFixture fixture;
-        Game& g = fixture.Start();
+        GameFixture own;
+        Game& g = own.Start();
         SetStrip(g.state.stripA, {0, 1, 2, 3, 4, 5, 6});
         SetStrip(g.state.stripB, {1, 1, 2, 3, 4, 5, 6});
         if (c.slotOnly) {
@@ -406,13 +406,13 @@ TEST_F(SpinTest, WhatTheSpinDrewIsOnTheScreenBeforeASoundThatHoldsTheGame) {
         g.window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(g.window.get()));
         for (int i = 0; i < c.bets; ++i) g.spin.PlaceBet();
-        ScriptStops(fixture.random, c.stops[0], c.stops[1], c.stops[2]);
-        fixture.random.Push(0);
+        ScriptStops(own.random, c.stops[0], c.stops[1], c.stops[2]);
+        own.random.Push(0);
         ScreenWatch screen(g.window->view);
         QApplication::processEvents();
         int checked = 0;
         bool stopped = false;
-        fixture.sound.onPlay = [&](const RecordingSound::Play& play) {
+        own.sound.onPlay = [&](const RecordingSound::Play& play) {
             const bool wheelStop = play.data == &g.state.stopSoundData;
             if (wheelStop) stopped = true;
             const bool holds = (play.flags & SndAsync) == 0;
@@ -422,7 +422,7 @@ TEST_F(SpinTest, WhatTheSpinDrewIsOnTheScreenBeforeASoundThatHoldsTheGame) {
             EXPECT_TRUE(screen.shown == g.Client()) << play.what << " started before the board reached the screen";
         };
         g.spin.RequestSpin();
-        fixture.sound.onPlay = nullptr;
+        own.sound.onPlay = nullptr;
         EXPECT_GT(checked, 0);
     }
 }

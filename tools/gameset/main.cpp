@@ -262,17 +262,17 @@ int Unpack(const std::vector<std::string>& args) {
         const fs::path copy = output.parent_path() / sheet.filename();
         std::error_code ec;
         if (fs::equivalent(copy, sheet, ec)) continue;
-        const auto bytes = ReadWholeFile(sheet);
-        if (!bytes) {
+        const auto picture = ReadWholeFile(sheet);
+        if (!picture) {
             out.Error(Display(sheet), 0, "cannot read the file");
             continue;
         }
         if (const auto existing = ReadWholeFile(copy)) {
-            if (*existing != *bytes)
+            if (*existing != *picture)
                 out.Error(Display(copy), 0, "a different picture of that name is already there; unpack to another folder");
             continue;
         }
-        files.emplace_back(copy, *bytes);
+        files.emplace_back(copy, *picture);
     }
     if (!theme.empty()) {
         source->theme = theme;
