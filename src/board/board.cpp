@@ -25,10 +25,10 @@ constexpr int PayRowX0(int row) { return 36 + 156 * (row / 4); }
 constexpr int SlotOnlyRowY(int row) { return 285 + 32 * (row % 4); }
 constexpr int TriviaRowY(int row) { return 301 + 32 * ((row - 1) % 3); }
 
-// LED fields: first cell and number of integer cells.
-constexpr int kCreditsX = 89, kCreditsCells = 5, kCreditsY = 52;
-constexpr int kWagerX = 265, kWagerCells = 2, kWagerY = 52;
-constexpr int kPoolX = 450, kPoolCells = 4, kPoolY = 211;
+// LED fields: first cell.
+constexpr int kCreditsX = 89, kCreditsY = 52;
+constexpr int kWagerX = 265, kWagerY = 52;
+constexpr int kPoolX = 450, kPoolY = 211;
 constexpr int kPayLeftX = 125, kPayLeftCells = 4;
 constexpr int kPayRightX = 281, kPayRightCells = 3;
 
