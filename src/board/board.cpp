@@ -66,6 +66,7 @@ void Board::PaintBoard() {
     PaintPayoffPictures();
     // 4. The bet unit over the dome.
     DrawCentredShadowText(300, 13, s.betUnitColor, QString::fromStdString(s.betUnitLabel), fonts.betLabel);
+    game_.accessibleBoard.BetUnitShown(s.betUnitLabel);
     // 5. to 7. The captions.
     DrawShadowText(33, 52, s.labelColor, QStringLiteral("Credits:"), fonts.small);
     DrawShadowText(212, 52, s.labelColor, QStringLiteral("Wager:"), fonts.small);
@@ -169,6 +170,7 @@ void Board::PaintCategoryIcons() {
             DrawLine(client, x + 32, y, x, y + 32, PaletteColor(kLightRed), kPenWidth);
         }
     }
+    game_.accessibleBoard.CollectedShown(game_.state.collected);
 }
 
 void Board::DrawSpinCounter() {
@@ -176,12 +178,18 @@ void Board::DrawSpinCounter() {
     game_.ShowClient();
 }
 
-void Board::PaintSpinCounter() {
+QString Board::SpinCounterText() const {
     QString separator = QLocale::system().groupSeparator();
     if (separator.isEmpty()) separator = QStringLiteral(",");
     const QString count = QString::fromStdString(FormatGrouped(game_.state.spinCount, ','))
                               .replace(QLatin1Char(','), separator);
-    DrawCentredShadowText(400, 2, kWhite, QStringLiteral("Spins: ") + count, BoardFonts().small);
+    return QStringLiteral("Spins: ") + count;
+}
+
+void Board::PaintSpinCounter() {
+    const QString text = SpinCounterText();
+    DrawCentredShadowText(400, 2, kWhite, text, BoardFonts().small);
+    game_.accessibleBoard.SpinCounterShown(game_.state.spinCount, text);
 }
 
 void Board::PaintLed(const std::vector<LedCell>& cells, int y) {
@@ -200,6 +208,7 @@ void Board::PaintLedNumbers() {
     PaintLed(MoneyFieldCells(s.credits, kCreditsX, kCreditsCells), kCreditsY);
     PaintLed(MoneyFieldCells(s.spinWager, kWagerX, kWagerCells), kWagerY);
     PaintLed(MoneyFieldCells(s.bonusPool, kPoolX, kPoolCells), kPoolY);
+    game_.accessibleBoard.MoneyShown(s.credits, s.spinWager, s.bonusPool);
     if (game_.menus.SlotOnly())
         PaintPayoffDigits(0, 7, s.spinWager);
     else

@@ -112,6 +112,7 @@ bool Spin::RunOneSpin() {
         game_.board.DrawPayoffDigits(1, 6, 0);
     EvaluateSpin();
     if (game_.Ending()) return false;
+    game_.accessibleBoard.SpinSettled();
 
     if (s.spinCount == 3) {
         game_.menus.mnuQuickHelp->setChecked(false);

@@ -85,6 +85,7 @@ void Trivia::AnswerClicked(int index) {
         game_.sounds.PlayLossSound();
         s.spinWager = 0;
     }
+    game_.accessibleBoard.AnswerSettled(right);
 }
 
 void Trivia::PayRightAnswer() {
