@@ -19,24 +19,43 @@ QString Said(const std::string& text) { return QString::fromStdString(text); }
 
 void AccessibleBoard::Build() {
     InstallAccessibility();
+    NameControls();
+    OrderTheFocus();
+    PlaceTexts();
+    built_ = true;
+    const GameState& s = game_.state;
+    MoneyShown(s.credits, s.spinWager, s.bonusPool);
+    BetUnitShown(s.betUnitLabel);
+    CollectedShown(s.collected);
+    texts_.payLine->SetText(QStringLiteral("Pay line: no spin yet"));
+    texts_.win->SetText(QStringLiteral("Win: none"));
+}
+
+void AccessibleBoard::NameControls() {
     ReelwitWindow& window = *game_.window;
-    QWidget* board = window.view;
-    board->setAccessibleName(QStringLiteral("Slot machine"));
+    window.view->setAccessibleName(QStringLiteral("Slot machine"));
     ClickArea* lever = window.label1[0];
     ClickArea* dome = window.label1[1];
     lever->setAccessibleName(QStringLiteral("Spin the wheels"));
     lever->setAccessibleDescription(QStringLiteral("Key: Enter"));
     dome->setAccessibleName(QStringLiteral("Place a bet"));
-    for (ClickArea* control : {lever, dome}) control->setFocusPolicy(Qt::TabFocus);
     window.image1->setAccessibleName(QStringLiteral("Bonus light"));
     window.imgBet->setAccessibleName(QStringLiteral("Click Here to Place a Bet"));
     window.imgSpin->setAccessibleName(QStringLiteral("Click Here to Spin the Wheels"));
     window.image2->setAccessibleName(QStringLiteral("Reelwit"));
 
+    window.frame1->setAccessibleName(QStringLiteral("Trivia question"));
+    window.frame1->command2->setAccessibleName(QStringLiteral("OK"));
+}
+
+void AccessibleBoard::OrderTheFocus() {
+    // Tab goes from the board to the bet, the lever, the answers and OK.
+    ReelwitWindow& window = *game_.window;
     QuestionPanel& panel = *window.frame1;
-    panel.setAccessibleName(QStringLiteral("Trivia question"));
-    panel.command2->setAccessibleName(QStringLiteral("OK"));
-    QWidget::setTabOrder(board, dome);
+    ClickArea* lever = window.label1[0];
+    ClickArea* dome = window.label1[1];
+    for (ClickArea* control : {lever, dome}) control->setFocusPolicy(Qt::TabFocus);
+    QWidget::setTabOrder(window.view, dome);
     QWidget::setTabOrder(dome, lever);
     QWidget* previous = lever;
     for (QPushButton* button : panel.command1) {
@@ -47,7 +66,11 @@ void AccessibleBoard::Build() {
     panel.command2->setFocusPolicy(Qt::TabFocus);
     QWidget::setTabOrder(previous, panel.command2);
     panel.installEventFilter(this);
+}
 
+void AccessibleBoard::PlaceTexts() {
+    // Each text stands over what it reads; the announcement under the wheels.
+    QWidget* board = game_.window->view;
     texts_ = Texts{
         new SpokenText(board, {89, 52, 116, 21}),
         new SpokenText(board, {265, 52, 68, 21}),
@@ -58,13 +81,6 @@ void AccessibleBoard::Build() {
         new SpokenText(board, {464, 240, 72, 112}),
         new SpokenText(board, {37, 216, 294, 22}, QAccessible::Notification),
     };
-    built_ = true;
-    const GameState& s = game_.state;
-    MoneyShown(s.credits, s.spinWager, s.bonusPool);
-    BetUnitShown(s.betUnitLabel);
-    CollectedShown(s.collected);
-    texts_.payLine->SetText(QStringLiteral("Pay line: no spin yet"));
-    texts_.win->SetText(QStringLiteral("Win: none"));
 }
 
 void AccessibleBoard::MoneyShown(float credits, float wager, float pool) {

@@ -51,6 +51,9 @@ private:
         SpokenText* collected;
         SpokenText* news;
     };
+    void NameControls();
+    void OrderTheFocus();
+    void PlaceTexts();
     CategoryNames Names() const;
     std::array<int, 3> PayLineSymbols() const;
     float WinAmount() const;
