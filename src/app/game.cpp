@@ -39,6 +39,7 @@ void Game::LoadMainWindow() {
     window = std::make_unique<ReelwitWindow>(*this);
     BuildMenus(window->menuBar(), menus);
     ConnectMenus();
+    accessibleBoard.Build();
     gameSets.ListGameSets();
     if (menus.mnuGames[0]->isEnabled()) gameSets.ChooseGame(0);
     state.wheelLeft = 55;

@@ -9,6 +9,7 @@
 #include "app/core/game_state.h"
 #include "app/graphics.h"
 #include "banner/banner.h"
+#include "board/accessible_board.h"
 #include "board/board.h"
 #include "gameset/game_sets.h"
 #include "platform/core/data_folder.h"
@@ -70,6 +71,7 @@ public:
     Banner banner{*this};
     Saves saves{*this};
     Options options{*this};
+    AccessibleBoard accessibleBoard{*this};
 
     // The main window's client image, which every drawing goes into.
     QImage& Client();

@@ -56,6 +56,14 @@ void ClickArea::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) emit clicked();
 }
 
+void ClickArea::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
+        emit clicked();
+        return;
+    }
+    QLabel::keyPressEvent(event);  // every other key goes on to the window
+}
+
 ReelwitWindow::ReelwitWindow(Game& game) : game_(game) {
     setWindowTitle(QStringLiteral("Reelwit"));
     setWindowIcon(game.graphics.icon);

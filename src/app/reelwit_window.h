@@ -26,7 +26,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-// An invisible area that reports clicks.
+// An invisible area that reports clicks, and Space while it has the focus.
 class ClickArea : public QLabel {
     Q_OBJECT
 public:
@@ -36,6 +36,7 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 class ReelwitWindow : public QMainWindow {

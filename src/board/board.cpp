@@ -25,10 +25,10 @@ constexpr int PayRowX0(int row) { return 36 + 156 * (row / 4); }
 constexpr int SlotOnlyRowY(int row) { return 285 + 32 * (row % 4); }
 constexpr int TriviaRowY(int row) { return 301 + 32 * ((row - 1) % 3); }
 
-// LED fields: first cell and number of integer cells.
-constexpr int kCreditsX = 89, kCreditsCells = 5, kCreditsY = 52;
-constexpr int kWagerX = 265, kWagerCells = 2, kWagerY = 52;
-constexpr int kPoolX = 450, kPoolCells = 4, kPoolY = 211;
+// LED fields: first cell.
+constexpr int kCreditsX = 89, kCreditsY = 52;
+constexpr int kWagerX = 265, kWagerY = 52;
+constexpr int kPoolX = 450, kPoolY = 211;
 constexpr int kPayLeftX = 125, kPayLeftCells = 4;
 constexpr int kPayRightX = 281, kPayRightCells = 3;
 
@@ -66,6 +66,7 @@ void Board::PaintBoard() {
     PaintPayoffPictures();
     // 4. The bet unit over the dome.
     DrawCentredShadowText(300, 13, s.betUnitColor, QString::fromStdString(s.betUnitLabel), fonts.betLabel);
+    game_.accessibleBoard.BetUnitShown(s.betUnitLabel);
     // 5. to 7. The captions.
     DrawShadowText(33, 52, s.labelColor, QStringLiteral("Credits:"), fonts.small);
     DrawShadowText(212, 52, s.labelColor, QStringLiteral("Wager:"), fonts.small);
@@ -169,6 +170,7 @@ void Board::PaintCategoryIcons() {
             DrawLine(client, x + 32, y, x, y + 32, PaletteColor(kLightRed), kPenWidth);
         }
     }
+    game_.accessibleBoard.CollectedShown(game_.state.collected);
 }
 
 void Board::DrawSpinCounter() {
@@ -176,9 +178,14 @@ void Board::DrawSpinCounter() {
     game_.ShowClient();
 }
 
+QString Board::SpinCounterText() const {
+    return QStringLiteral("Spins: ") + GroupedForScreen(game_.state.spinCount);
+}
+
 void Board::PaintSpinCounter() {
-    DrawCentredShadowText(400, 2, kWhite, QStringLiteral("Spins: ") + GroupedForScreen(game_.state.spinCount),
-                          BoardFonts().small);
+    const QString text = SpinCounterText();
+    DrawCentredShadowText(400, 2, kWhite, text, BoardFonts().small);
+    game_.accessibleBoard.SpinCounterShown(game_.state.spinCount, text);
 }
 
 void Board::PaintLed(const std::vector<LedCell>& cells, int y) {
@@ -197,6 +204,7 @@ void Board::PaintLedNumbers() {
     PaintLed(MoneyFieldCells(s.credits, kCreditsX, kCreditsCells), kCreditsY);
     PaintLed(MoneyFieldCells(s.spinWager, kWagerX, kWagerCells), kWagerY);
     PaintLed(MoneyFieldCells(s.bonusPool, kPoolX, kPoolCells), kPoolY);
+    game_.accessibleBoard.MoneyShown(s.credits, s.spinWager, s.bonusPool);
     if (game_.menus.SlotOnly())
         PaintPayoffDigits(0, 7, s.spinWager);
     else

@@ -33,6 +33,8 @@ public:
     // "Spins: " and the count, centred on x 400. Draws the text only: a caller
     // that updates the counter in place wipes the old one first.
     void DrawSpinCounter();
+    // "Spins: " and the count, with the system's thousands separator.
+    QString SpinCounterText() const;
     // The Digit Colors command.
     void DigitColors(int index);
 

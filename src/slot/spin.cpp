@@ -113,6 +113,7 @@ bool Spin::RunOneSpin() {
     game_.FlushClient();
     EvaluateSpin();
     if (game_.Ending()) return false;
+    game_.accessibleBoard.SpinSettled();
 
     if (s.spinCount == 3) {
         game_.menus.mnuQuickHelp->setChecked(false);

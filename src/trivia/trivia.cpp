@@ -87,6 +87,7 @@ void Trivia::AnswerClicked(int index) {
         game_.sounds.PlayLossSound();
         s.spinWager = 0;
     }
+    game_.accessibleBoard.AnswerSettled(right);
 }
 
 AnswerSettlement Trivia::Settle(bool right) const {

@@ -153,7 +153,8 @@ TEST(HelpViewer, TheGamesManualCoversPlayAndGameSets) {
     ASSERT_TRUE(viewer.ShowsManual());
     const QString text = viewer.browser->toPlainText();
     for (const char* needed : {"Slot Only", "Slot and Trivia", "Game Slot #1", "reelwit-gameset pack", "Borrow",
-                               "Auto Spin", "Banner Text", "Difficulty Level", "Spin Speed", "bonus pool"})
+                               "Auto Spin", "Banner Text", "Difficulty Level", "Spin Speed", "bonus pool",
+                               "screen reader", "Place a bet", "Spin the wheels"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(needed))) << needed;
 }
 
@@ -185,7 +186,7 @@ TEST(HelpViewer, EachContentsEntryJumpsToItsSection) {
         const QScrollBar* bar = viewer.browser->verticalScrollBar();
         EXPECT_EQ(bar->value(), std::min(top, bar->maximum()));
     }
-    EXPECT_EQ(entries, 12);
+    EXPECT_EQ(entries, 13);
 }
 
 TEST(HelpViewer, TheGameSetExampleIsSetCompactly) {

@@ -17,6 +17,11 @@ constexpr int kLedBlankSource = 160;       // unlit figure of the money fields
 constexpr int kLedPayBlankSource = 159;    // unlit figure of the pay column, level with the digits
 constexpr int kLedDarkSource = 14;         // 4 black columns between two figures
 
+// Integer cells of the credits, wager and bonus pool fields.
+constexpr int kCreditsCells = 5;
+constexpr int kWagerCells = 2;
+constexpr int kPoolCells = 4;
+
 constexpr int LedDigitSource(int d) { return kLedCellWidth * d; }
 
 // One block copy: `width` x 21 pixels from the sheet at (sourceX, 0) to (x, y).

@@ -1,0 +1,182 @@
+#include "board/accessible_board.h"
+
+#include <QEvent>
+
+#include "app/game.h"
+#include "app/reelwit_window.h"
+#include "platform/core/number_text.h"
+#include "platform/core/picture_format.h"
+#include "platform/game_text.h"
+#include "trivia/question_panel.h"
+#include "ui/accessibility.h"
+
+namespace reelwit {
+namespace {
+
+QString Said(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+void AccessibleBoard::Build() {
+    InstallAccessibility();
+    NameControls();
+    OrderTheFocus();
+    PlaceTexts();
+    built_ = true;
+    const GameState& s = game_.state;
+    MoneyShown(s.credits, s.spinWager, s.bonusPool);
+    BetUnitShown(s.betUnitLabel);
+    CollectedShown(s.collected);
+    texts_.payLine->SetText(QStringLiteral("Pay line: no spin yet"));
+    texts_.win->SetText(QStringLiteral("Win: none"));
+}
+
+void AccessibleBoard::NameControls() {
+    ReelwitWindow& window = *game_.window;
+    window.view->setAccessibleName(QStringLiteral("Slot machine"));
+    ClickArea* lever = window.label1[0];
+    ClickArea* dome = window.label1[1];
+    lever->setAccessibleName(QStringLiteral("Spin the wheels"));
+    lever->setAccessibleDescription(QStringLiteral("Key: Enter"));
+    dome->setAccessibleName(QStringLiteral("Place a bet"));
+    window.image1->setAccessibleName(QStringLiteral("Bonus light"));
+    window.imgBet->setAccessibleName(QStringLiteral("Click Here to Place a Bet"));
+    window.imgSpin->setAccessibleName(QStringLiteral("Click Here to Spin the Wheels"));
+    window.image2->setAccessibleName(QStringLiteral("Reelwit"));
+
+    window.frame1->setAccessibleName(QStringLiteral("Trivia question"));
+    window.frame1->command2->setAccessibleName(QStringLiteral("OK"));
+}
+
+void AccessibleBoard::OrderTheFocus() {
+    // Tab goes from the board to the bet, the lever, the answers and OK.
+    ReelwitWindow& window = *game_.window;
+    QuestionPanel& panel = *window.frame1;
+    ClickArea* lever = window.label1[0];
+    ClickArea* dome = window.label1[1];
+    for (ClickArea* control : {lever, dome}) control->setFocusPolicy(Qt::TabFocus);
+    QWidget::setTabOrder(window.view, dome);
+    QWidget::setTabOrder(dome, lever);
+    QWidget* previous = lever;
+    for (QPushButton* button : panel.command1) {
+        button->setFocusPolicy(Qt::TabFocus);
+        QWidget::setTabOrder(previous, button);
+        previous = button;
+    }
+    panel.command2->setFocusPolicy(Qt::TabFocus);
+    QWidget::setTabOrder(previous, panel.command2);
+    panel.installEventFilter(this);
+}
+
+void AccessibleBoard::PlaceTexts() {
+    // Each text stands over what it reads; the announcement under the wheels.
+    QWidget* board = game_.window->view;
+    texts_ = Texts{
+        new SpokenText(board, {89, 52, 116, 21}),
+        new SpokenText(board, {265, 52, 68, 21}),
+        new SpokenText(board, {450, 211, 100, 21}),
+        new SpokenText(board, {350, 2, 100, 20}),
+        new SpokenText(board, {37, 83, 294, 132}),
+        new SpokenText(board, {36, 280, 300, 130}),
+        new SpokenText(board, {464, 240, 72, 112}),
+        new SpokenText(board, {37, 216, 294, 22}, QAccessible::Notification),
+    };
+}
+
+void AccessibleBoard::MoneyShown(float credits, float wager, float pool) {
+    if (!built_) return;
+    texts_.credits->SetText(QStringLiteral("Credits: ") + Said(CreditsReading(credits)));
+    texts_.wager->SetText(QStringLiteral("Wager: ") + Said(WagerReading(wager)));
+    texts_.pool->SetText(QStringLiteral("Bonus pool: ") + Said(PoolReading(pool)));
+}
+
+void AccessibleBoard::BetUnitShown(const std::string& label) {
+    if (!built_) return;
+    game_.window->label1[1]->setAccessibleDescription(QStringLiteral("Adds ") + QString::fromStdString(label) +
+                                                      QStringLiteral(" to the wager. Key: B"));
+}
+
+void AccessibleBoard::CollectedShown(const std::array<std::int16_t, 7>& collected) {
+    if (!built_) return;
+    texts_.collected->SetText(QStringLiteral("Collected: ") + Said(CollectedReading(collected, Names())));
+}
+
+void AccessibleBoard::SpinCounterShown(std::int32_t count, const QString& text) {
+    if (!built_) return;
+    texts_.spins->SetText(text);
+    if (count == spinSeen_) return;
+    spinSeen_ = count;
+    settled_ = false;
+    poolAtSpin_ = game_.state.bonusPool;
+    const bool spinning = game_.state.menusEnabled == 0;
+    texts_.payLine->SetText(spinning ? QStringLiteral("Pay line: the wheels are spinning")
+                                     : QStringLiteral("Pay line: no spin yet"));
+    texts_.win->SetText(QStringLiteral("Win: none"));
+}
+
+void AccessibleBoard::SpinSettled() {
+    if (!built_) return;
+    settled_ = true;
+    const GameState& s = game_.state;
+    SpinOutcome outcome;
+    outcome.payLine = PayLineSymbols();
+    if (s.winMultiplier > 0) {
+        outcome.result = game_.window->frame1->isHidden() ? SpinResult::Paid : SpinResult::Question;
+        outcome.amount = WinAmount();
+        outcome.bonus = BonusPaid();
+    }
+    texts_.payLine->SetText(QStringLiteral("Pay line: ") + Said(PayLineReading(outcome.payLine, Names())));
+    texts_.win->SetText(s.winMultiplier > 0 ? QStringLiteral("Win: ") + QString::fromStdString(FormatGrouped(WinAmount())) + QStringLiteral(" credits") : QStringLiteral("Win: none"));
+    texts_.news->Announce(Said(SpinAnnouncement(outcome, Names())));
+    if (outcome.result == SpinResult::Question) AskingStarted();
+}
+
+void AccessibleBoard::AnswerSettled(bool right) {
+    if (!built_) return;
+    texts_.news->Announce(Said(AnswerAnnouncement(right, WinAmount(), right ? BonusPaid() : 0)));
+    game_.window->frame1->command2->setFocus(Qt::OtherFocusReason);
+}
+
+QString AccessibleBoard::LastAnnouncement() const { return built_ ? texts_.news->Text() : QString(); }
+
+CategoryNames AccessibleBoard::Names() const {
+    CategoryNames names;
+    for (int c = 0; c < 6; ++c)
+        names[static_cast<std::size_t>(c)] =
+            Win1252ToUtf8(Trimmed(game_.state.currentHeader.CategoryName(c)));
+    return names;
+}
+
+std::array<int, 3> AccessibleBoard::PayLineSymbols() const {
+    const GameState& s = game_.state;
+    const auto& rightStrip = game_.menus.SlotOnly() ? s.stripA : s.stripB;
+    return {s.stripA[static_cast<std::size_t>(s.stopSymbols[0])], s.stripA[static_cast<std::size_t>(s.stopSymbols[1])],
+            rightStrip[static_cast<std::size_t>(s.stopSymbols[2])]};
+}
+
+float AccessibleBoard::WinAmount() const { return game_.state.winMultiplier * game_.state.lastWager; }
+
+float AccessibleBoard::BonusPaid() const {
+    // Only bets feed the pool and only the bonus empties it, so a pool below
+    // its size at the start of the spin was paid out whole.
+    return game_.state.bonusPool < poolAtSpin_ ? poolAtSpin_ : 0;
+}
+
+bool AccessibleBoard::eventFilter(QObject* watched, QEvent* event) {
+    // The lever takes the focus back when the question closes.
+    if (event->type() == QEvent::Hide && !event->spontaneous() && watched == game_.window->frame1)
+        game_.window->label1[0]->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+void AccessibleBoard::AskingStarted() {
+    // Keyboard focus follows the question: its first answer now, OK once it
+    // is judged, the lever when it closes. Keys reach the game wherever it is.
+    QuestionPanel& panel = *game_.window->frame1;
+    for (std::size_t row = 0; row < 4; ++row)
+        panel.command1[row]->setAccessibleName(QString::number(row + 1) + QStringLiteral(": ") +
+                                               panel.labAnswer[row]->text().trimmed());
+    panel.command1[0]->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace reelwit

@@ -1,0 +1,197 @@
+// What a screen reader finds in the main window: named controls that play,
+// texts that read what the board shows, named answer buttons, announcements.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QTest>
+
+#include "app/reelwit_window.h"
+#include "support/game_fixture.h"
+#include "trivia/question_panel.h"
+#include "ui/accessibility.h"
+
+namespace reelwit::testing {
+namespace {
+
+QAccessibleInterface* FindNamed(QAccessibleInterface* node, const QString& prefix) {
+    if (!node) return nullptr;
+    if (node->text(QAccessible::Name).startsWith(prefix)) return node;
+    for (int i = 0; i < node->childCount(); ++i)
+        if (QAccessibleInterface* found = FindNamed(node->child(i), prefix)) return found;
+    return nullptr;
+}
+
+// What an LED money field shows on the board, read back from its pixels:
+// `integerCells` digit cells, the point, two decimal cells.
+QString LedOnBoard(const Game& game, const QImage& board, int x, int y, int integerCells) {
+    const QImage& sheet = game.graphics.digits;
+    auto cellIs = [&](int at, int source, int width) {
+        for (int dy = 0; dy < 21; ++dy)
+            for (int dx = 0; dx < width; ++dx)
+                if (board.pixel(at + dx, y + dy) != sheet.pixel(source + dx, dy)) return false;
+        return true;
+    };
+    auto digitAt = [&](int at) -> QString {
+        for (int d = 0; d <= 9; ++d)
+            if (cellIs(at, 16 * d, 16)) return QString::number(d);
+        return cellIs(at, 160, 16) ? QString() : QStringLiteral("?");
+    };
+    QString text;
+    for (int i = 0; i < integerCells; ++i) text += digitAt(x + 16 * i);
+    const int point = x + 16 * integerCells;
+    text += cellIs(point, 176, 4) ? QStringLiteral(".") : QStringLiteral("?");
+    return text + digitAt(point + 4) + digitAt(point + 20);
+}
+
+class AccessibilityTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game = &fixture.Start();
+        game->window->show();
+        SetStrip(game->state.stripA, {0, 1, 2, 3, 4, 5, 6});
+        SetStrip(game->state.stripB, {1, 1, 2, 3, 4, 5, 6});
+        game->state.payTable = {0, 5, 5, 4, 4, 4, 4, 0};
+        root = QAccessible::queryAccessibleInterface(game->window.get());
+        ASSERT_NE(root, nullptr);
+    }
+    QAccessibleInterface* Named(const QString& prefix) {
+        QAccessibleInterface* found = FindNamed(root, prefix);
+        EXPECT_NE(found, nullptr) << prefix.toStdString();
+        return found;
+    }
+    QString Text(const QString& prefix) {
+        QAccessibleInterface* found = Named(prefix);
+        return found ? found->text(QAccessible::Name) : QString();
+    }
+    void Press(const QString& name) {
+        QAccessibleInterface* control = Named(name);
+        ASSERT_NE(control, nullptr);
+        ASSERT_NE(control->actionInterface(), nullptr);
+        control->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCoreApplication::processEvents();
+    }
+    // The credits, wager and pool texts read what their LED fields show.
+    void ExpectTextsReadTheLeds() {
+        const QImage& board = fixture.client();
+        EXPECT_EQ(Text("Credits: "), "Credits: " + LedOnBoard(*game, board, 89, 52, 5));
+        EXPECT_EQ(Text("Wager: "), "Wager: " + LedOnBoard(*game, board, 265, 52, 2));
+        EXPECT_EQ(Text("Bonus pool: "), "Bonus pool: " + LedOnBoard(*game, board, 450, 211, 4));
+    }
+    QuestionPanel& Panel() { return *game->window->frame1; }
+    int RightRow() {
+        for (int row = 0; row < 4; ++row)
+            if (Panel().labAnswer[row]->text().startsWith('R')) return row;
+        return -1;
+    }
+
+    GameFixture fixture;
+    Game* game = nullptr;
+    QAccessibleInterface* root = nullptr;
+};
+
+TEST_F(AccessibilityTest, BetAndSpinAreNamedFocusableButtonsThatPlay) {
+    for (const char* name : {"Place a bet", "Spin the wheels"}) {
+        QAccessibleInterface* control = Named(name);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->role(), QAccessible::Button) << name;
+        EXPECT_TRUE(control->state().focusable) << name;
+    }
+    EXPECT_EQ(Named("Place a bet")->text(QAccessible::Description), "Adds $1 to the wager. Key: B");
+
+    Press("Place a bet");
+    Press("Place a bet");
+    EXPECT_EQ(game->state.spinWager, 2);
+    ExpectTextsReadTheLeds();
+    EXPECT_EQ(Text("Credits: "), "Credits: 498.00");
+    EXPECT_EQ(Text("Bonus pool: "), "Bonus pool: 100.20");
+
+    ScriptStops(fixture.random, 6, 6, 2);
+    fixture.random.Push(0);  // the loss sound
+    Press("Spin the wheels");
+    EXPECT_EQ(game->state.spinCount, 1);
+    ExpectTextsReadTheLeds();
+    EXPECT_EQ(Text("Spins: "), "Spins: 1");
+    EXPECT_EQ(Text("Pay line: "), "Pay line: Nature, Nature, History");
+    EXPECT_EQ(Text("Win: "), "Win: none");
+    EXPECT_EQ(game->accessibleBoard.LastAnnouncement(), "No win");
+}
+
+TEST_F(AccessibilityTest, TheTextsAndTheFocusAddNoPixelToTheBoard) {
+    BoardView* view = game->window->view;
+    const QList<SpokenText*> texts = view->findChildren<SpokenText*>();
+    ASSERT_FALSE(texts.isEmpty());
+    for (SpokenText* text : texts) text->hide();
+    const QImage bare = view->grab().toImage();
+    for (SpokenText* text : texts) text->show();
+    EXPECT_EQ(view->grab().toImage(), bare);
+    // Tabbing onto the bet and spin controls draws no focus frame.
+    view->setFocus();
+    for (ClickArea* control : {game->window->label1[1], game->window->label1[0]}) {
+        QTest::keyClick(game->window.get(), Qt::Key_Tab);
+        EXPECT_EQ(game->window->focusWidget(), control);
+        EXPECT_EQ(view->grab().toImage(), bare) << control->accessibleName().toStdString();
+    }
+}
+
+TEST_F(AccessibilityTest, KeysStillPlayWhereverTheFocusIs) {
+    game->window->label1[0]->setFocus();
+    QTest::keyClick(game->window->label1[0], Qt::Key_B);
+    EXPECT_EQ(game->state.spinWager, 1);
+    QTest::keyClick(game->window->label1[1], Qt::Key_Space);
+    EXPECT_EQ(game->state.spinWager, 2);
+}
+
+TEST_F(AccessibilityTest, AQuestionHasNamedAnswersAndEachStepIsAnnounced) {
+    for (int i = 0; i < 3; ++i) game->spin.PlaceBet();
+    ScriptStops(fixture.random, 4, 0, 4);
+    game->spin.RequestSpin();
+    ASSERT_FALSE(Panel().isHidden());
+    EXPECT_EQ(game->accessibleBoard.LastAnnouncement(), "Two Music and a wild: a win, a question for 12 credits");
+    EXPECT_EQ(Text("Pay line: "), "Pay line: Music, wild, Music");
+    EXPECT_EQ(Text("Win: "), "Win: 12 credits");
+    ExpectTextsReadTheLeds();
+    for (int row = 0; row < 4; ++row) {
+        const QString name = QString::number(row + 1) + ": " + Panel().labAnswer[row]->text().trimmed();
+        QAccessibleInterface* button = Named(name);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->role(), QAccessible::Button);
+        EXPECT_EQ(button->text(QAccessible::Name), name);
+    }
+    EXPECT_EQ(game->window->focusWidget(), Panel().command1[0]);
+
+    game->trivia.AnswerClicked(RightRow());
+    EXPECT_EQ(game->accessibleBoard.LastAnnouncement(), "Right answer: 12 credits");
+    QAccessibleInterface* ok = Named("OK");
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->role(), QAccessible::Button);
+    EXPECT_FALSE(ok->state().invisible);
+    EXPECT_EQ(game->window->focusWidget(), Panel().command2);
+
+    game->trivia.OkClicked();
+    EXPECT_EQ(game->window->focusWidget(), game->window->label1[0]);
+    EXPECT_EQ(Text("Collected: "), "Collected: Music");
+    ExpectTextsReadTheLeds();
+}
+
+TEST_F(AccessibilityTest, AWrongAnswerAndABonusAreAnnounced) {
+    game->spin.PlaceBet();
+    ScriptStops(fixture.random, 2, 2, 2);
+    game->spin.RequestSpin();
+    game->trivia.AnswerClicked((RightRow() + 1) % 4);
+    EXPECT_EQ(game->accessibleBoard.LastAnnouncement(), "Wrong answer");
+    game->trivia.OkClicked();
+
+    // The sixth symbol completes the set: the answer pays the pool too.
+    GameState& s = game->state;
+    for (int k = 1; k <= 6; ++k) s.collected[k] = k != 5;
+    game->spin.PlaceBet();
+    s.bonusPool = 123.4f;
+    ScriptStops(fixture.random, 5, 5, 5);
+    game->spin.RequestSpin();
+    game->trivia.AnswerClicked(RightRow());
+    EXPECT_EQ(game->accessibleBoard.LastAnnouncement(), "Right answer: 4 credits, and the bonus pool: 123.40 credits");
+}
+
+}  // namespace
+}  // namespace reelwit::testing
