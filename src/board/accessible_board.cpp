@@ -150,8 +150,8 @@ CategoryNames AccessibleBoard::Names() const {
 std::array<int, 3> AccessibleBoard::PayLineSymbols() const {
     const GameState& s = game_.state;
     const auto& rightStrip = game_.menus.SlotOnly() ? s.stripA : s.stripB;
-    return {s.stripA[static_cast<std::size_t>(s.stopSymbols[0])], s.stripA[static_cast<std::size_t>(s.stopSymbols[1])],
-            rightStrip[static_cast<std::size_t>(s.stopSymbols[2])]};
+    return {s.stripA[static_cast<std::size_t>(s.reels.stopSymbols[0])], s.stripA[static_cast<std::size_t>(s.reels.stopSymbols[1])],
+            rightStrip[static_cast<std::size_t>(s.reels.stopSymbols[2])]};
 }
 
 float AccessibleBoard::WinAmount() const { return game_.state.winMultiplier * game_.state.lastWager; }
