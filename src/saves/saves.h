@@ -16,7 +16,7 @@ public:
     // Creates the open game-set's saved-game file with ten empty slots if it
     // does not exist. False (after telling the player) if it cannot be made
     // or what stands under its name cannot be used.
-    bool EnsureSaveFile(const char* title);
+    bool EnsureSaveFile(const char* title = "Saved Games");
     // Writes the game into the slot under the name (UTF-8); the other slots
     // keep every byte. A game whose values do not fit is refused with a message.
     void SaveGame(int slot, const std::string& name);

@@ -27,8 +27,9 @@ std::vector<QMenu*> GameMenus(const Menus& m) {
     QApplication::processEvents();
     const QRect shown = menu->geometry();
     menu->hide();
-    if (screen.contains(shown)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << menu->title().toStdString() << " spans " << shown.width() << " x "
+    // Sizes, not places: the offscreen platform draws a frame the screen does not hold.
+    if (shown.width() <= screen.width() && shown.height() <= screen.height()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << menu->title().toStdString() << " spans " << shown.x() << "," << shown.y() << " " << shown.width() << " x "
                                          << shown.height() << " on a " << screen.width() << " x " << screen.height()
                                          << " screen";
 }
