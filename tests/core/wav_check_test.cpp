@@ -54,6 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"PlainPcm", Wav(), true},
         Case{"OddChunkWithoutItsLastPadByte", Wav() + "LIST" + std::string("\x03\0\0\0abc", 7), true},
         Case{"TrailingBytesShorterThanAChunkHeader", Wav() + "xyz", true},
+        Case{"GarbageAfterTheSamples", Wav() + "junk" + std::string("\xff\xff\xff\xff", 4), true},
         Case{"RiffSizeLargerThanTheFile", With(Wav(), 4, 0x7FFFFFFFu), true},
         Case{"ThirtySeconds", Wav(30 * 1000, 1000), true},
         Case{"DataLengthOfThreeGigabytes", LyingWav(), false},

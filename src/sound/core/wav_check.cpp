@@ -55,7 +55,6 @@ std::optional<std::string> WavProblem(std::string_view bytes) {
     if (bytes.size() < 12 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE")
         return "not a WAV file";
     std::optional<Format> format;
-    bool hasData = false;
     std::size_t at = 12;
     while (bytes.size() - at >= kChunkHeader) {
         const std::string_view id = bytes.substr(at, 4);
@@ -71,13 +70,13 @@ std::optional<std::string> WavProblem(std::string_view bytes) {
             if (f.channels == 0 || f.channels > kMostChannels) return "an unusual number of channels";
             if (f.rate < kLowestRate || f.rate > kHighestRate) return "an unusual sample rate";
             if (MostFrames(f, length) / f.rate > kLongestSoundSeconds) return "longer than any sound";
-            hasData = true;
+            // The library reads no further than the first samples either.
+            return std::nullopt;
         }
         at = body + length + (length & 1);
         if (at > bytes.size()) break;  // the last chunk's pad byte may be missing
     }
-    if (!hasData) return "no samples";
-    return std::nullopt;
+    return "no samples";
 }
 
 }  // namespace reelwit
