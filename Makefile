@@ -10,7 +10,10 @@ TEST_ENV = QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 # Extra configure options for every build, e.g. CMAKE_ARGS=-DCMAKE_CXX_COMPILER_LAUNCHER=ccache
 CMAKE_ARGS ?=
 # Leaks are errors; only the font library's own process-lifetime allocations are let through.
-LEAK_ENV = ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0
+# Full stacks at every allocation, so that those through libraries built
+# without frame pointers still name the call a suppression is for.
+LEAK_ENV = ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0
 
 .PHONY: all deps build run test sanitize fuzz bench clean
 
@@ -38,8 +41,10 @@ sanitize: deps
 		ctest --output-on-failure -j $(JOBS) -E '^smoke\.'
 
 # Each fuzz target for FUZZ_SECONDS on its seeds in fuzz/corpus/<target>/, every
-# seed kept, leaks checked (new inputs go to $(FUZZ_BUILD)/corpus/, crashes to
+# seed kept (new inputs go to $(FUZZ_BUILD)/corpus/, crashes to
 # $(FUZZ_BUILD)/crashes/). scripts/make-fuzz-seeds writes the generated seeds.
+# Leaks are checked after every input that leaves memory behind; not at exit,
+# where the application a target never destroys still holds Qt's font caches.
 # Not part of `make test`: a crash found here is fixed and its input kept in
 # tests/regressions/<target>/, which the game tests replay.
 fuzz: deps
@@ -49,7 +54,7 @@ fuzz: deps
 	@for t in $(FUZZ_TARGETS); do \
 		mkdir -p $(FUZZ_BUILD)/corpus/$$t $(FUZZ_BUILD)/crashes/$$t; \
 		echo "== fuzz_$$t for $(FUZZ_SECONDS) s"; \
-		$(TEST_ENV) $(LEAK_ENV) UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+		$(TEST_ENV) $(LEAK_ENV):leak_check_at_exit=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 			$(FUZZ_BUILD)/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=4096 -keep_seed=1 \
 			-artifact_prefix=$(FUZZ_BUILD)/crashes/$$t/ $(FUZZ_BUILD)/corpus/$$t fuzz/corpus/$$t \
 			2>&1 | tee $(FUZZ_BUILD)/fuzz_$$t.log | grep -E '^(#[0-9]+ +DONE|==[0-9]+==ERROR|SUMMARY|artifact_prefix|Done)' ; \
