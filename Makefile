@@ -11,6 +11,13 @@ TEST_ENV = QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 # WERROR=ON makes every compiler warning an error (CI sets it).
 WERROR ?=
 CONFIGURE_FLAGS = $(if $(WERROR),-DREELWIT_WERROR=$(WERROR))
+# Extra configure options for every build, e.g. CMAKE_ARGS=-DCMAKE_CXX_COMPILER_LAUNCHER=ccache
+CMAKE_ARGS ?=
+# Leaks are errors; only the font library's own process-lifetime allocations are let through.
+# Full stacks at every allocation, so that those through libraries built
+# without frame pointers still name the call a suppression is for.
+LEAK_ENV = ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0
 
 .PHONY: all deps build run test test-locales package package-check sanitize fuzz bench clean
 
@@ -20,7 +27,7 @@ deps:
 	scripts/install-deps
 
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CONFIGURE_FLAGS)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CONFIGURE_FLAGS) $(CMAKE_ARGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
@@ -50,26 +57,30 @@ package: build
 package-check: package
 	scripts/check-package $(BUILD)
 
-# The whole test suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# The whole test suite again under AddressSanitizer (with leak checking) and
+# UndefinedBehaviorSanitizer.
 sanitize: deps
-	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DREELWIT_SANITIZE=ON
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DREELWIT_SANITIZE=ON $(CMAKE_ARGS)
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
-	cd $(SANITIZE_BUILD) && $(TEST_ENV) ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+	cd $(SANITIZE_BUILD) && $(TEST_ENV) $(LEAK_ENV) UBSAN_OPTIONS=print_stacktrace=1 \
 		ctest --output-on-failure -j $(JOBS) -E '^smoke\.'
 
-# Each fuzz target for FUZZ_SECONDS on its seeds in fuzz/corpus/<target>/
-# (new inputs go to $(FUZZ_BUILD)/corpus/, crashes to $(FUZZ_BUILD)/crashes/).
+# Each fuzz target for FUZZ_SECONDS on its seeds in fuzz/corpus/<target>/, every
+# seed kept (new inputs go to $(FUZZ_BUILD)/corpus/, crashes to
+# $(FUZZ_BUILD)/crashes/). scripts/make-fuzz-seeds writes the generated seeds.
+# Leaks are checked after every input that leaves memory behind; not at exit,
+# where the application a target never destroys still holds Qt's font caches.
 # Not part of `make test`: a crash found here is fixed and its input kept in
 # tests/regressions/<target>/, which the game tests replay.
 fuzz: deps
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-		-DREELWIT_FUZZ=ON -DBUILD_TESTING=OFF
+		-DREELWIT_FUZZ=ON -DBUILD_TESTING=OFF $(CMAKE_ARGS)
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
 	@for t in $(FUZZ_TARGETS); do \
 		mkdir -p $(FUZZ_BUILD)/corpus/$$t $(FUZZ_BUILD)/crashes/$$t; \
 		echo "== fuzz_$$t for $(FUZZ_SECONDS) s"; \
-		$(TEST_ENV) ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-			$(FUZZ_BUILD)/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=4096 \
+		$(TEST_ENV) $(LEAK_ENV):leak_check_at_exit=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+			$(FUZZ_BUILD)/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=4096 -keep_seed=1 \
 			-artifact_prefix=$(FUZZ_BUILD)/crashes/$$t/ $(FUZZ_BUILD)/corpus/$$t fuzz/corpus/$$t \
 			2>&1 | tee $(FUZZ_BUILD)/fuzz_$$t.log | grep -E '^(#[0-9]+ +DONE|==[0-9]+==ERROR|SUMMARY|artifact_prefix|Done)' ; \
 		test $${PIPESTATUS[0]} -eq 0 || { echo "fuzz_$$t found a problem: see $(FUZZ_BUILD)/fuzz_$$t.log"; exit 1; }; \

@@ -8,6 +8,7 @@
 #include "banner/core/banner_scroll.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/number_text.h"
+#include "platform/core/program_folder.h"
 #include "platform/core/win1252.h"
 #include "platform/fonts.h"
 #include "platform/game_text.h"
@@ -28,6 +29,8 @@ constexpr int kRunningInterval = 80;  // ms between ticks once the text is drawn
 // Only this many characters of a huge banner file are drawn, so the banner
 // image stays a few megabytes however big the file is.
 constexpr qsizetype kMostCharactersDrawn = 16384;
+// A banner file is read this far, one byte a character: what can be drawn.
+constexpr std::size_t kLargestBannerFile = 16 * 1024;
 
 void CopyTile(QImage& dst, int x, int y, const QImage& client) {
     BlockCopy(dst, x, y, kTileWidth, kBannerHeight, client, kTileX, kTileY);
@@ -97,14 +100,35 @@ void Banner::BannerCommand(int index) {
 
 void Banner::LoadBannerText() {
     GameState& s = game_.state;
-    if (const auto path = game_.data.Find(BannerFileName(s))) {
-        if (auto bytes = ReadWholeFile(*path)) {
-            s.bannerText = std::move(*bytes);
-            return;
-        }
+    if (auto text = ReadBannerFile()) {
+        s.bannerText = std::move(*text);
+        return;
     }
-    // No banner file, or one that cannot be read: greet the player.
+    // No banner file, or one that cannot be used: greet the player.
     s.bannerText = "Welcome to " + Trimmed(s.currentHeader.Title()) + "!";
+}
+
+std::optional<std::string> Banner::ReadBannerFile() {
+    const auto path = game_.data.FindEntry(BannerFileName(game_.state));
+    if (!path) return std::nullopt;
+    const std::string name = path->filename().string();
+    const EntryKind kind = EntryKindAt(*path);
+    if (kind != EntryKind::RegularFile) {
+        TellOnce(name, "The banner file " + name + " " + WhyNotRegularFile(kind) +
+                           ", so the game neither reads nor writes it; the banner greets the player instead.");
+        return std::nullopt;
+    }
+    auto start = ReadFileStart(*path, kLargestBannerFile, Links::Refuse);
+    if (!start) return std::nullopt;
+    if (start->size > kLargestBannerFile)
+        TellOnce(name, "The banner file " + name + " is larger than 16 KiB. The banner shows its first 16 KiB; "
+                       "the rest is left out.");
+    return std::move(start->bytes);
+}
+
+void Banner::TellOnce(const std::string& fileName, const std::string& text) {
+    if (!toldAbout_.insert(fileName).second) return;
+    game_.dialogs().Problem(text, "Banner Text");
 }
 
 void Banner::BannerTextCommand() {
@@ -116,12 +140,15 @@ void Banner::BannerTextCommand() {
     s.bannerRendered = 0;
     // Without an open game-set there is no file the text would belong to.
     if (s.gameSetName.empty()) return;
+    const std::string name = BannerFileName(s);
     std::string why;
-    const auto path = game_.data.PathForWriting(BannerFileName(s), &why);
-    if (!path || !ReplaceFileAtomically(*path, s.bannerText, &why))
-        game_.dialogs().Problem("The banner file " + (game_.data.Dir() / BannerFileName(s)).string() + " could not be written" +
-                                    (why.empty() ? "." : ": " + why + ".") +
-                                    " The new banner text is used for this session only.",
+    // The first write makes the data folder; a link in the file's place is refused.
+    const bool folderReady = game_.data.PathForWriting(name, &why).has_value();
+    const std::filesystem::path path = game_.data.FindEntry(name).value_or(game_.data.Dir() / name);
+    if (!folderReady || !ReplaceFileAtomically(path, s.bannerText, &why))
+        game_.dialogs().Problem("The banner file " + path.string() + " could not be written" +
+                                    (why.empty() ? "" : ": " + why) +
+                                    ". The new banner text is used for this session only.",
                                 "Banner Text Not Saved");
 }
 

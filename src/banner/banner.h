@@ -1,4 +1,7 @@
 #pragma once
+#include <filesystem>
+#include <optional>
+#include <set>
 #include <string>
 
 namespace reelwit {
@@ -24,6 +27,13 @@ public:
     long long Offset() const { return offset_; }
 
 private:
+    // The banner file's text, at most its first 16 KiB; nothing when there is
+    // no file or it cannot be used (the player is told once why).
+    std::optional<std::string> ReadBannerFile();
+    // One message about the file for the whole run, however often it is read.
+    void TellOnce(const std::string& fileName, const std::string& text);
+
+    std::set<std::string> toldAbout_;
     long long offset_ = 0;
     Game& game_;
 };

@@ -107,6 +107,9 @@ void GameSets::ListGameSets() {
             QObject::connect(action, &QAction::triggered, game_.window.get(), [this, j] { ChooseGame(static_cast<int>(j)); });
     }
     QObject::connect(menus.mnuGames[0], &QAction::triggered, game_.window.get(), [this] { ChooseGame(0); });
+    std::vector<QString> titles;
+    for (const Entry& entry : list1_) titles.push_back(FromGameText(entry.title));
+    menus.GroupGameEntries(titles);
 }
 
 void GameSets::ChooseGame(int index) {

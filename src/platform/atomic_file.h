@@ -7,8 +7,10 @@
 
 namespace reelwit {
 
-// Writes the whole file or leaves the old one as it was. On failure `why`
-// (when given) says what the system reported.
+// Writes the whole file or leaves the old one as it was. Only a regular file
+// is replaced, never a symbolic link (nor what it points to), a folder or a
+// named pipe; a missing file is created, never through a link. On failure
+// `why` (when given) says what stood in the way.
 bool ReplaceFileAtomically(const std::filesystem::path& path, const std::string& bytes, std::string* why = nullptr);
 
 }  // namespace reelwit

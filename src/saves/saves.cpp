@@ -1,10 +1,10 @@
 #include "saves/saves.h"
 
-
 #include "app/game.h"
 #include "platform/atomic_file.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/number_text.h"
+#include "platform/core/program_folder.h"
 #include "platform/core/win1252.h"
 #include "saves/core/save_slot.h"
 
@@ -21,33 +21,61 @@ bool ValidSlot(int slot) { return slot >= 0 && slot < kSaveSlots; }
 
 std::string Saves::FileName() const { return game_.state.gameSetName + ".SAV"; }
 
+std::filesystem::path Saves::FilePath() const {
+    return game_.data.FindEntry(FileName()).value_or(game_.data.Dir() / FileName());
+}
 
-bool Saves::WriteFile(const std::string& bytes, const char* action, const char* title) {
+std::optional<std::filesystem::path> Saves::UsableFile(const char* title) {
+    const std::filesystem::path path = FilePath();
+    const std::string name = path.filename().string();
+    const EntryKind kind = EntryKindAt(path);
+    if (kind != EntryKind::Missing && kind != EntryKind::RegularFile) {
+        game_.dialogs().Problem("The saved-game file " + name + " " + WhyNotRegularFile(kind) +
+                                    ", so the game neither reads nor writes it.\n\nTo keep saved games for this "
+                                    "game-set, put a regular file in its place or remove it.",
+                                title);
+        return std::nullopt;
+    }
+    const auto size = RegularFileSize(path, Links::Refuse);
+    if (size && *size > kLargestSaveFile) {
+        game_.dialogs().Problem("The saved-game file " + name + " is larger than 64 KiB, far larger than saved "
+                                    "games ever are, so the game leaves it untouched.\n\nTo keep saved games for "
+                                    "this game-set, move it away.",
+                                title);
+        return std::nullopt;
+    }
+    return path;
+}
+
+bool Saves::WriteFile(const std::filesystem::path& path, const std::string& bytes, const char* action,
+                      const char* title) {
     std::string why;
-    const auto path = game_.data.PathForWriting(FileName(), &why);
-    if (path && ReplaceFileAtomically(*path, bytes, &why)) return true;
-    game_.dialogs().Problem("The saved-game file " + (game_.data.Dir() / FileName()).string() + " could not be " + action +
+    // The first write makes the data folder.
+    if (game_.data.PathForWriting(FileName(), &why) && ReplaceFileAtomically(path, bytes, &why)) return true;
+    game_.dialogs().Problem("The saved-game file " + path.string() + " could not be " + action +
                                 (why.empty() ? "." : ": " + why + ".") +
                                 "\n\nNothing was changed; the saved games are as they were.",
                             title);
     return false;
 }
 
-std::optional<std::string> Saves::ReadFile(const char* action) {
-    const auto found = game_.data.Find(FileName());
-    if (!found) return std::string();
-    auto bytes = ReadWholeFile(*found);
+std::optional<std::string> Saves::ReadPart(const std::filesystem::path& path, std::size_t offset,
+                                           std::size_t length, const char* action, const char* title) {
+    if (EntryKindAt(path) == EntryKind::Missing) return std::string();
+    auto bytes = ReadFileRange(path, offset, length, Links::Refuse);
     if (!bytes)
-        game_.dialogs().Problem("The saved-game file " + found->filename().string() +
+        game_.dialogs().Problem("The saved-game file " + path.filename().string() +
                                     " could not be read, so the game could not be " + action +
                                     ".\n\nNothing was changed.",
-                                std::string(action) == "saved" ? kSaveTitle : kLoadTitle);
+                                title);
     return bytes;
 }
 
-bool Saves::EnsureSaveFile() {
-    if (game_.data.Exists(FileName())) return true;
-    return WriteFile(EmptySaveFile(), "created", kFileTitle);
+bool Saves::EnsureSaveFile(const char* title) {
+    const auto path = UsableFile(title);
+    if (!path) return false;
+    if (EntryKindAt(*path) != EntryKind::Missing) return true;
+    return WriteFile(*path, EmptySaveFile(), "created", kFileTitle);
 }
 
 void Saves::SaveGame(int slot, const std::string& name) {
@@ -71,17 +99,26 @@ void Saves::SaveGame(int slot, const std::string& name) {
                                 kSaveTitle);
         return;
     }
-    const auto bytes = ReadFile("saved");
-    if (!bytes) return;
+    const auto path = UsableFile(kSaveTitle);
+    if (!path) return;
+    // The whole file is written back, so the whole file is read: the check
+    // above keeps that small. One byte more shows a file grown meanwhile.
+    const auto bytes = ReadPart(*path, 0, kLargestSaveFile + 1, "saved", kSaveTitle);
+    if (!bytes || bytes->size() > kLargestSaveFile) return;
     const SaveSlotRecord record = MakeSlotRecord(Utf8ToWin1252(name), v);
-    WriteFile(ApplySlot(*bytes, slot, record), "written", kSaveTitle);
+    WriteFile(*path, ApplySlot(*bytes, slot, record), "written", kSaveTitle);
 }
 
 void Saves::LoadGame(int slot) {
     if (!ValidSlot(slot)) return;
-    const auto bytes = ReadFile("loaded");
+    const auto path = UsableFile(kLoadTitle);
+    if (!path) return;
+    // Only the slot's own record is read.
+    const auto bytes =
+        ReadPart(*path, kSlotStride * static_cast<std::size_t>(slot), kSlotRecordSize, "loaded", kLoadTitle);
     if (!bytes) return;
-    const SlotValues v = ReadSlotValues(ReadSlot(*bytes, slot));
+    const SlotValues v = ReadSlotValues(bytes->size() == kSlotRecordSize ? SaveSlotRecord::Decode(*bytes)
+                                                                         : EmptySlot(slot));
     GameState& s = game_.state;
     s.credits = static_cast<float>(v.credits);
     s.bonusPool = static_cast<float>(v.bonusPool);
@@ -110,8 +147,10 @@ void Saves::LoadSaveCommand(int index) {
                                 index == 1 ? kSaveTitle : kLoadTitle);
         return;
     }
-    if (!EnsureSaveFile()) return;
-    const auto bytes = ReadFile(index == 1 ? "saved" : "loaded");
+    const char* title = index == 1 ? kSaveTitle : kLoadTitle;
+    if (!EnsureSaveFile(title)) return;
+    // The slot names lie in the ten records; nothing after them is read.
+    const auto bytes = ReadPart(FilePath(), 0, kSaveFileSize, index == 1 ? "saved" : "loaded", title);
     if (!bytes) return;
     SlotNames names;
     for (int k = 0; k < kSaveSlots; ++k)

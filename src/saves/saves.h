@@ -14,8 +14,9 @@ public:
     explicit Saves(Game& game) : game_(game) {}
 
     // Creates the open game-set's saved-game file with ten empty slots if it
-    // does not exist. False (after telling the player) if it cannot be made.
-    bool EnsureSaveFile();
+    // does not exist. False (after telling the player) if it cannot be made
+    // or what stands under its name cannot be used.
+    bool EnsureSaveFile(const char* title = "Saved Games");
     // Writes the game into the slot under the name (UTF-8); the other slots
     // keep every byte. A game whose values do not fit is refused with a message.
     void SaveGame(int slot, const std::string& name);
@@ -26,12 +27,19 @@ public:
 
 private:
     std::string FileName() const;
-    // The file's bytes; nothing (after telling the player) if it exists but
-    // cannot be read. A missing file reads as empty.
-    std::optional<std::string> ReadFile(const char* action);
-    // Replaces the saved-game file in the data folder (made on the first
-    // write) as a whole; false after telling the player what went wrong.
-    bool WriteFile(const std::string& bytes, const char* action, const char* title);
+    // The saved-game file: the existing entry whatever its letter case, or the
+    // name as the game spells it.
+    std::filesystem::path FilePath() const;
+    // The file's path if the game may use it: a regular file (not a link, a
+    // folder or a pipe) no larger than any saved-game file, or nothing there
+    // yet. Otherwise nothing, after telling the player under `title`.
+    std::optional<std::filesystem::path> UsableFile(const char* title);
+    // Up to `length` bytes at `offset`; a missing file reads as empty. Nothing
+    // (after telling the player) if the file cannot be read.
+    std::optional<std::string> ReadPart(const std::filesystem::path& path, std::size_t offset, std::size_t length,
+                                        const char* action, const char* title);
+    bool WriteFile(const std::filesystem::path& path, const std::string& bytes, const char* action,
+                   const char* title);
     Game& game_;
 };
 

@@ -4,6 +4,7 @@
 #include "platform/core/number_text.h"
 #include "platform/core/random_source.h"
 #include "platform/sound_device.h"
+#include "sound/core/wav_check.h"
 
 namespace reelwit {
 
@@ -13,7 +14,11 @@ constexpr unsigned kMemorySound = SndAsync | SndNoDefault | SndMemory;
 
 std::string GameSounds::ReadSoundFile(const std::string& name) {
     const auto path = game_.folder.Find(name);
-    return path ? ReadWholeFile(*path).value_or(std::string()) : std::string();
+    if (!path) return {};
+    // A file too large to be a sound is not read through: it plays as missing.
+    auto start = ReadFileStart(*path, kLargestSoundFile + 1);
+    if (!start || start->size > kLargestSoundFile) return {};
+    return std::move(start->bytes);
 }
 
 bool GameSounds::MayPlay() const { return !game_.Minimized() && game_.state.soundOn == 1; }

@@ -3,7 +3,11 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <sys/stat.h>
+
+#include "platform/core/program_folder.h"
 #include "sound/core/default_chime.h"
+#include "sound/core/wav_check.h"
 
 namespace reelwit {
 namespace {
@@ -14,11 +18,31 @@ constexpr Uint32 kWaitStepMs = 5;
 // in case the audio device stalls.
 constexpr Uint32 kWaitSlackMs = 1000;
 
-Mix_Chunk* DecodeWav(const std::string& bytes) {
-    if (bytes.empty()) return nullptr;
+// Only a WAV image whose chunks lie within it reaches the library: it would
+// otherwise allocate whatever a chunk length claims. The reader is closed
+// here, as the library does not free it on every failure.
+Mix_Chunk* DecodeWav(std::string_view bytes) {
+    if (WavProblem(bytes)) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return nullptr;
-    return Mix_LoadWAV_RW(rw, 1);
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 0);
+    SDL_RWclose(rw);
+    return chunk;
+}
+
+// Tells a sound file from the one that stood under its name before.
+SdlSoundDevice::FileIdentity IdentityOf(const std::filesystem::path& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return {};
+    return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+            static_cast<std::uint64_t>(st.st_size), static_cast<std::int64_t>(st.st_mtim.tv_sec),
+            static_cast<std::int64_t>(st.st_mtim.tv_nsec)};
+}
+
+Mix_Chunk* DecodeWavFile(const std::filesystem::path& path) {
+    // One byte beyond the largest sound shows a file too large to be one.
+    const auto start = ReadFileStart(path, kLargestSoundFile + 1);
+    return start ? DecodeWav(start->bytes) : nullptr;
 }
 
 // Play time of a decoded chunk in the device's own format.
@@ -53,7 +77,9 @@ SdlSoundDevice::~SdlSoundDevice() {
     for (auto& [key, chunk] : memoryChunks_) {
         if (chunk) Mix_FreeChunk(chunk);
     }
-    if (fileChunk_) Mix_FreeChunk(fileChunk_);
+    for (auto& [path, file] : fileChunks_) {
+        if (file.chunk) Mix_FreeChunk(file.chunk);
+    }
     if (defaultChunk_) Mix_FreeChunk(defaultChunk_);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -66,22 +92,28 @@ void SdlSoundDevice::PlayMemory(const std::string& wavBytes, unsigned flags) {
 
 void SdlSoundDevice::PlayFile(const std::filesystem::path& path, unsigned flags) {
     if (!open_) return;
-    // Only a regular file is opened: a named pipe in its place would block
-    // until something writes to it. Anything else plays as unplayable.
-    std::error_code ec;
-    Mix_Chunk* loaded = std::filesystem::is_regular_file(path, ec) ? Mix_LoadWAV(path.string().c_str()) : nullptr;
-    // The old chunk may still be sounding: stop the channel before freeing it.
-    Mix_HaltChannel(kChannel);
-    if (fileChunk_) {
-        Mix_FreeChunk(fileChunk_);
+    Start(FileChunk(path), flags);
+}
+
+Mix_Chunk* SdlSoundDevice::FileChunk(const std::filesystem::path& path) {
+    // Each file is decoded once, a failure remembered too, until another file
+    // takes its name.
+    const FileIdentity identity = IdentityOf(path);
+    const auto found = fileChunks_.find(path);
+    if (found != fileChunks_.end()) {
+        if (found->second.identity == identity) return found->second.chunk;
+        // The old chunk may still be sounding: stop the channel before freeing it.
+        Mix_HaltChannel(kChannel);
         current_ = nullptr;
+        if (found->second.chunk) Mix_FreeChunk(found->second.chunk);
+        fileChunks_.erase(found);
     }
-    fileChunk_ = loaded;
-    Start(loaded, flags);
+    Mix_Chunk* chunk = DecodeWavFile(path);
+    fileChunks_.emplace(path, LoadedFile{identity, chunk});
+    return chunk;
 }
 
 Mix_Chunk* SdlSoundDevice::MemoryChunk(const std::string& wavBytes) {
-    if (wavBytes.empty()) return nullptr;
     const auto key = std::make_pair(wavBytes.data(), wavBytes.size());
     const auto found = memoryChunks_.find(key);
     if (found != memoryChunks_.end()) return found->second;

@@ -1,7 +1,38 @@
 #include "ui/menus.h"
 
+#include <QProxyStyle>
+#include <map>
+
 namespace reelwit {
 namespace {
+
+// More New Game entries than this are grouped by first letter: about what a
+// menu shows at once on a small screen.
+constexpr std::size_t kMostUngroupedGames = 24;
+
+// A menu taller than the screen scrolls instead of spreading into columns
+// that run off the screen's edge.
+class ScrollingMenuStyle final : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_Menu_Scrollable) return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+void MakeScrolling(QMenu* menu) {
+    auto* style = new ScrollingMenuStyle;
+    style->setParent(menu);
+    menu->setStyle(style);
+}
+
+// The group of a title: its first letter, or "#" for a digit or sign.
+QString GroupOf(const QString& title) {
+    const QString trimmed = title.trimmed();
+    if (trimmed.isEmpty() || !trimmed[0].isLetter()) return QStringLiteral("#");
+    return trimmed.left(1).toUpper();
+}
 
 QAction* Entry(QMenu* menu, const QString& caption, bool checkable = false, bool checked = false) {
     QAction* action = menu->addAction(caption);
@@ -20,6 +51,7 @@ void CheckGroup(QMenu* menu, std::array<QAction*, N>& group, const std::array<co
 void BuildFileMenu(QMenuBar* bar, Menus& m) {
     m.menu0 = bar->addMenu(QStringLiteral("&File"));
     m.mnuNewGame = m.menu0->addMenu(QStringLiteral("New Game"));
+    MakeScrolling(m.mnuNewGame);
     m.mnuGames.push_back(Entry(m.mnuNewGame, QStringLiteral("<empty>")));
     m.menu0->addSeparator();
     m.mnuLoadSave[0] = Entry(m.menu0, QStringLiteral("Load "));
@@ -73,6 +105,24 @@ QAction* Menus::AddGameEntry() {
     QAction* action = mnuNewGame->addAction(QString());
     mnuGames.push_back(action);
     return action;
+}
+
+void Menus::GroupGameEntries(const std::vector<QString>& titles) {
+    if (titles.size() <= kMostUngroupedGames) return;
+    std::map<QString, QMenu*> groups;
+    for (std::size_t j = 0; j < titles.size() && j < mnuGames.size(); ++j) {
+        const QString name = GroupOf(titles[j]);
+        QMenu*& group = groups[name];
+        if (!group) {
+            // A letter is its own shortcut key; "#" has none.
+            group = new QMenu(name == QStringLiteral("#") ? name : QStringLiteral("&") + name, mnuNewGame);
+            MakeScrolling(group);
+            mnuGameGroups.push_back(group);
+        }
+        mnuNewGame->removeAction(mnuGames[j]);
+        group->addAction(mnuGames[j]);
+    }
+    for (QMenu* group : mnuGameGroups) mnuNewGame->addMenu(group);
 }
 
 void BuildMenus(QMenuBar* bar, Menus& m) {

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QString>
 #include <array>
 #include <vector>
 
@@ -18,6 +19,7 @@ struct Menus {
 
     QMenu* mnuNewGame = nullptr;
     std::vector<QAction*> mnuGames;
+    std::vector<QMenu*> mnuGameGroups;  // by first letter, when there are many game-sets
     std::array<QAction*, 2> mnuLoadSave{};
     QAction* mnuQuit = nullptr;
 
@@ -46,6 +48,11 @@ struct Menus {
 
     // Adds New Game entry j (j > 0) at the end of the submenu.
     QAction* AddGameEntry();
+    // With more game-sets than fit on a screen, moves the New Game entries
+    // into one submenu per first letter of their titles (in the entries'
+    // order); fewer stay as they are. Every one of these menus scrolls when
+    // it is taller than the screen.
+    void GroupGameEntries(const std::vector<QString>& titles);
 };
 
 // Builds the whole menu tree with its captions and the check marks at start.

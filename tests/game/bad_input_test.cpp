@@ -405,10 +405,14 @@ TEST(BadInput, BannerFile) {
             case Spoil::OneByte: expected = valid.substr(0, 1); break;
             case Spoil::Cut: expected = valid.substr(0, v.cut); break;
             case Spoil::NotWin1252: expected = odd; break;
+            case Spoil::TooLong: expected = FileBytes(path).substr(0, 16 * 1024); break;
             default: expected = FileBytes(path);
         }
         EXPECT_EQ(game.state.bannerText, expected);
-        EXPECT_TRUE(f.dialogs.problems.empty());
+        // A folder or pipe in its place, or a file longer than a banner is
+        // drawn, is said once; everything else plays without a word.
+        const bool told = v.spoil == Spoil::Folder || v.spoil == Spoil::Pipe || v.spoil == Spoil::TooLong;
+        EXPECT_EQ(f.dialogs.problems.size(), told ? 1u : 0u) << AllProblems(f.dialogs);
         for (int i = 0; i < 5; ++i) game.banner.Tick();
         EXPECT_EQ(game.graphics.banner.height(), 20);
         // However long the file, the banner picture stays a few megabytes.
@@ -505,18 +509,19 @@ TEST(BadInput, SaveFile) {
                 EXPECT_EQ(FileBytes(path), before) << "after loading slot " << slot;
             }
         }
-        if (v.spoil == Spoil::Folder) {
-            // The file cannot be made: the player is told, every time.
-            ASSERT_FALSE(f.dialogs.problems.empty());
-            EXPECT_EQ(f.dialogs.problems[0].title, "Saved Games");
+        if (v.spoil == Spoil::Folder || v.spoil == Spoil::Pipe || v.spoil == Spoil::TooLong) {
+            // Not a saved-game file the game uses: the player is told, every
+            // time, and it stays as it was.
+            EXPECT_EQ(f.dialogs.problems.size(), 3u) << AllProblems(f.dialogs);
+            EXPECT_EQ(f.dialogs.problems[0].title, "Game Not Loaded");
             EXPECT_EQ(f.dialogs.loadShown, 0);
-            EXPECT_TRUE(fs::is_directory(path));
-            EXPECT_EQ(FileBytes(path / "inside"), valid);
+            if (v.spoil == Spoil::Folder) EXPECT_EQ(FileBytes(path / "inside"), valid);
+            if (v.spoil == Spoil::Pipe) EXPECT_TRUE(fs::is_fifo(path));
+            if (v.spoil == Spoil::TooLong) EXPECT_EQ(FileBytes(path), before);
             continue;
         }
         EXPECT_TRUE(f.dialogs.problems.empty()) << AllProblems(f.dialogs);
-        const std::string loaded = regular || v.spoil == Spoil::Missing || v.spoil == Spoil::Pipe
-                                       ? FileBytes(path) : std::string();
+        const std::string loaded = regular || v.spoil == Spoil::Missing ? FileBytes(path) : std::string();
 
         // Saving into slot 2 changes slot 2 only and leaves a whole file.
         game.state.credits = 321;

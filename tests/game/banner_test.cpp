@@ -233,7 +233,8 @@ TEST(BannerText, WithoutAReadableFileTheBannerGreetsThePlayer) {
         c.prepare(fixture.folder());
         Game& game = fixture.Start();
         EXPECT_EQ(game.state.bannerText, "Welcome to World History!");
-        EXPECT_TRUE(fixture.dialogs.problems.empty());
+        // Only a folder under the file's name is worth a word.
+        EXPECT_EQ(fixture.dialogs.problems.size(), fs::is_directory(fixture.folder() / "TESTSET.BAN") ? 1u : 0u);
     }
 }
 
@@ -382,8 +383,9 @@ TEST(BannerText, AFolderInTheFilesPlaceIsReportedAndTheTextStillShows) {
     Game& game = fixture.Start();
     fixture.dialogs.bannerAnswer = "Hello";
     game.banner.BannerTextCommand();
-    ASSERT_EQ(fixture.dialogs.problems.size(), 1u);
-    EXPECT_NE(fixture.dialogs.problems[0].text.find("TESTSET.BAN"), std::string::npos);
+    // Once when the game-set opens, once when the text cannot be kept.
+    ASSERT_EQ(fixture.dialogs.problems.size(), 2u);
+    EXPECT_NE(fixture.dialogs.problems[1].text.find("TESTSET.BAN"), std::string::npos);
     EXPECT_TRUE(fs::is_directory(fixture.folder() / "TESTSET.BAN"));
     game.banner.Tick();
     const QFont font = GameFont(9.75, true);

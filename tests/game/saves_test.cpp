@@ -253,9 +253,8 @@ TEST_F(SavesTest, AFileThatCannotBeWrittenGivesAMessageAndChangesNothing) {
     game->saves.SaveGame(0, "Blocked");
     EXPECT_EQ(fixture.dialogs.saveShown + fixture.dialogs.loadShown, 0);
     ASSERT_EQ(fixture.dialogs.problems.size(), 3u);
-    EXPECT_NE(fixture.dialogs.problems[0].text.find("TESTSET.SAV could not be created"), std::string::npos)
-        << fixture.dialogs.problems[0].text;
-    EXPECT_NE(fixture.dialogs.problems[2].text.find("could not be written"), std::string::npos);
+    for (const auto& problem : fixture.dialogs.problems)
+        EXPECT_NE(problem.text.find("TESTSET.SAV is a folder"), std::string::npos) << problem.text;
     EXPECT_TRUE(fs::is_directory(SaveFile()));
     EXPECT_EQ(game->state.credits, 500);
     // No temporary file is left behind.

@@ -74,15 +74,42 @@ TEST_F(SdlSoundDeviceTest, FilesPlayAndReplaceEachOther) {
     fs::create_directories(dir);
     ASSERT_TRUE(reelwit::WriteFileBytes(dir / "a.wav", ToneWav(1.0, 440)));
     ASSERT_TRUE(reelwit::WriteFileBytes(dir / "b.wav", ToneWav(1.0, 550)));
-    // Each call loads afresh and frees the previous file's chunk after halting
-    // it; a sanitizer build catches a chunk freed while still sounding.
+    // Each file is decoded once; one replaced under its name is decoded again,
+    // its old chunk freed after halting it (a sanitizer build catches a chunk
+    // freed while still sounding).
+    const Mix_Chunk* first = nullptr;
     for (const char* name : {"a.wav", "b.wav", "a.wav"}) {
         device_->PlayFile(dir / name, reelwit::SndAsync);
         EXPECT_TRUE(Mix_Playing(0)) << name;
         EXPECT_FALSE(device_->LastPlayedWasDefault()) << name;
         EXPECT_EQ(Mix_GetChunk(0), device_->CurrentChunk());
+        if (!first) first = device_->CurrentChunk();
     }
+    EXPECT_EQ(device_->CurrentChunk(), first);
+    ASSERT_TRUE(reelwit::WriteFileBytes(dir / "a.wav", ToneWav(1.5, 330)));
+    device_->PlayFile(dir / "a.wav", reelwit::SndAsync);
+    EXPECT_TRUE(Mix_Playing(0));
+    EXPECT_EQ(Mix_GetChunk(0), device_->CurrentChunk());
     fs::remove_all(dir);
+}
+
+// A file that once could not be played, and then can: the game plays what is
+// there now, and the bad file's failure cost no memory (a leak-checking build
+// sees the library's own leak on failed loads).
+TEST_F(SdlSoundDeviceTest, UnplayableFileThenItsRepair) {
+    const fs::path path = fs::temp_directory_path() / "reelwit_sdl_device_repair.wav";
+    std::string lying = ToneWav(0.0, 440) + "abc";
+    lying[40] = '\0', lying[41] = '\0', lying[42] = '\0', lying[43] = '\xC0';  // 3 GB of samples, it says
+    ASSERT_TRUE(reelwit::WriteFileBytes(path, lying));
+    for (int i = 0; i < 3; ++i) {
+        device_->PlayFile(path, reelwit::SndAsync);
+        EXPECT_TRUE(device_->LastPlayedWasDefault());
+    }
+    ASSERT_TRUE(reelwit::WriteFileBytes(path, ToneWav(0.5, 440)));
+    device_->PlayFile(path, reelwit::SndAsync);
+    EXPECT_FALSE(device_->LastPlayedWasDefault());
+    EXPECT_TRUE(Mix_Playing(0));
+    fs::remove(path);
 }
 
 // What a sound that cannot be played gives, with and without SndNoDefault.
@@ -129,7 +156,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Unplayable{"MissingFile", true, "reelwit_no_such_sound.wav"},
                       Unplayable{"EmptyMemory", false, ""},
                       Unplayable{"GarbageMemory", false, std::string(64, 'x')},
-                      Unplayable{"TruncatedMemory", false, ToneWav(0.1, 440).substr(0, 30)}),
+                      Unplayable{"TruncatedMemory", false, ToneWav(0.1, 440).substr(0, 30)},
+                      Unplayable{"DataLengthPastTheEndMemory", false, ToneWav(0.1, 440).substr(0, 1000)},
+                      Unplayable{"FolderInPlaceOfTheFile", true, "."}),
     [](const auto& c) { return std::string(c.param.what); });
 
 }  // namespace

@@ -49,6 +49,8 @@ const std::unordered_map<std::string_view, char32_t>& NamedEntities() {
 
 // ---- A small JSON reader: enough for the answers of a question bank. ----
 
+struct JsonMember;
+
 struct JsonValue {
     enum class Kind { Null, Bool, Number, String, Array, Object } kind = Kind::Null;
     int line = 0;
@@ -56,14 +58,23 @@ struct JsonValue {
     double number = 0;
     std::string text;
     std::vector<JsonValue> items;
-    std::vector<std::pair<std::string, JsonValue>> members;
+    // A vector of a type still incomplete here, which every standard library
+    // allows (unlike a vector of pairs holding this type).
+    std::vector<JsonMember> members;
 
-    const JsonValue* Member(std::string_view name) const {
-        for (const auto& [key, value] : members)
-            if (key == name) return &value;
-        return nullptr;
-    }
+    const JsonValue* Member(std::string_view name) const;
 };
+
+struct JsonMember {
+    std::string name;
+    JsonValue value;
+};
+
+const JsonValue* JsonValue::Member(std::string_view name) const {
+    for (const JsonMember& member : members)
+        if (member.name == name) return &member.value;
+    return nullptr;
+}
 
 class JsonReader {
 public:
@@ -142,7 +153,7 @@ private:
             ++i_;
             JsonValue member;
             if (!Value(member, depth + 1)) return false;
-            v.members.emplace_back(std::move(key), std::move(member));
+            v.members.push_back(JsonMember{std::move(key), std::move(member)});
             SkipSpace();
             if (i_ < s_.size() && s_[i_] == ',') { ++i_; continue; }
             if (i_ < s_.size() && s_[i_] == '}') { ++i_; return true; }

@@ -24,6 +24,8 @@ public:
     // The existing regular file whose name matches, whatever its letter case.
     std::optional<std::filesystem::path> Find(std::string_view name) const { return files_.Find(name); }
     bool Exists(std::string_view name) const { return files_.Exists(name); }
+    // Any entry whose name matches (a link, a folder...), not followed.
+    std::optional<std::filesystem::path> FindEntry(std::string_view name) const { return files_.FindEntry(name); }
     std::vector<std::filesystem::path> ListBySuffix(std::string_view suffix) const {
         return files_.ListBySuffix(suffix);
     }

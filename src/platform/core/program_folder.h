@@ -18,6 +18,10 @@ public:
 
     // The existing regular file whose name matches, whatever its letter case.
     std::optional<std::filesystem::path> Find(std::string_view name) const;
+    // Whatever stands under the name (a file, a link, a folder, ...), whatever
+    // its letter case: for the files the game writes, where anything but a
+    // regular file must be refused rather than passed over.
+    std::optional<std::filesystem::path> FindEntry(std::string_view name) const;
     bool Exists(std::string_view name) const { return Find(name).has_value(); }
 
     // The path of the file: an existing match, or the name as the game spells it.
@@ -31,16 +35,39 @@ private:
     std::filesystem::path dir_;
 };
 
+// Whether a reader goes through a symbolic link at the path. The files the
+// game writes itself are never used through a link: a link in a game-set's
+// archive could otherwise make the game read or overwrite any file.
+enum class Links { Follow, Refuse };
+
+// Every reader below opens only a regular file, and never waits on a named
+// pipe or a device put in its place.
+
 // The whole content of a file; nothing for a missing or unreadable file.
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, Links links = Links::Follow);
 
 // Up to `length` bytes at `offset`; fewer at the end of the file, nothing if
 // the file cannot be opened.
 std::optional<std::string> ReadFileRange(const std::filesystem::path& path, std::uint64_t offset,
-                                         std::size_t length);
+                                         std::size_t length, Links links = Links::Follow);
+
+// The first bytes of a file, at most `most`, and the file's whole size.
+struct FileStart {
+    std::string bytes;
+    std::uint64_t size = 0;
+};
+std::optional<FileStart> ReadFileStart(const std::filesystem::path& path, std::size_t most,
+                                       Links links = Links::Follow);
 
 // Size of a regular file, or nothing.
-std::optional<std::uint64_t> RegularFileSize(const std::filesystem::path& path);
+std::optional<std::uint64_t> RegularFileSize(const std::filesystem::path& path, Links links = Links::Follow);
+
+// What stands at a path, a symbolic link not followed.
+enum class EntryKind { Missing, RegularFile, Link, Folder, Other };
+EntryKind EntryKindAt(const std::filesystem::path& path);
+
+// For a message: "is a symbolic link", "is a folder", "is not a regular file".
+std::string WhyNotRegularFile(EntryKind kind);
 
 // Letter case is folded for the ASCII letters A to Z only, in every locale
 // (a Turkish one must still match "I" with "i").

@@ -13,6 +13,8 @@ constexpr int kSaveSlots = 10;
 constexpr std::size_t kSlotRecordSize = 481;
 constexpr std::size_t kSlotStride = 483;  // the record and CR LF
 constexpr std::size_t kSaveFileSize = kSlotStride * kSaveSlots;  // 4,830
+// Larger than any saved-game file the game writes: such a file is not read.
+constexpr std::size_t kLargestSaveFile = 64 * 1024;
 
 // Field widths, in the order the fields lie in a record.
 constexpr std::size_t kSlotNameWidth = 40;
