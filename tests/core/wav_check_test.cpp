@@ -13,7 +13,9 @@ namespace reelwit {
 namespace {
 
 void PutLe(std::string& out, std::size_t at, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out[at + static_cast<std::size_t>(i)] = static_cast<char>((value >> (8 * i)) & 0xff);
+    std::string little;
+    for (int i = 0; i < bytes; ++i) little += static_cast<char>((value >> (8 * i)) & 0xff);
+    out.replace(at, little.size(), little);
 }
 
 // A 16-bit mono WAV of the given number of samples at 22,050 Hz: the RIFF
@@ -71,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"SampleRateOfFourGigahertz", With(Wav(), 24, 0xFFFFFFFFu), false},
         Case{"LongerThanThirtySeconds", Wav(30 * 1000 + 2, 1000), false},
         Case{"LargerThanAnySoundFile", Wav(kLargestSoundFile / 2, 192000), false}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& c) { return std::string(c.param.label); });
 
 }  // namespace
 }  // namespace reelwit

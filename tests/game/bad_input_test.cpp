@@ -515,9 +515,15 @@ TEST(BadInput, SaveFile) {
             EXPECT_EQ(f.dialogs.problems.size(), 3u) << AllProblems(f.dialogs);
             EXPECT_EQ(f.dialogs.problems[0].title, "Game Not Loaded");
             EXPECT_EQ(f.dialogs.loadShown, 0);
-            if (v.spoil == Spoil::Folder) EXPECT_EQ(FileBytes(path / "inside"), valid);
-            if (v.spoil == Spoil::Pipe) EXPECT_TRUE(fs::is_fifo(path));
-            if (v.spoil == Spoil::TooLong) EXPECT_EQ(FileBytes(path), before);
+            if (v.spoil == Spoil::Folder) {
+                EXPECT_EQ(FileBytes(path / "inside"), valid);
+            }
+            if (v.spoil == Spoil::Pipe) {
+                EXPECT_TRUE(fs::is_fifo(path));
+            }
+            if (v.spoil == Spoil::TooLong) {
+                EXPECT_EQ(FileBytes(path), before);
+            }
             continue;
         }
         EXPECT_TRUE(f.dialogs.problems.empty()) << AllProblems(f.dialogs);

@@ -126,7 +126,7 @@ TEST_P(NotAFileTest, BannerFileIsNeitherReadNorWritten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NotAFileTest, ::testing::ValuesIn(NotAFileCases()),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& c) { return std::string(c.param.label); });
 
 TEST(FileSafety, LinkUnderAnotherLetterCaseIsStillALink) {
     GameFixture fixture;
