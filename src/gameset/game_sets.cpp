@@ -8,10 +8,11 @@
 #include "app/reelwit_window.h"
 #include "gameset/core/rwq_file.h"
 #include "platform/core/dialogs.h"
-#include "platform/game_text.h"
 #include "platform/core/number_text.h"
 #include "platform/core/program_folder.h"
 #include "platform/core/win1252.h"
+#include "platform/game_text.h"
+#include "platform/picture_file.h"
 
 namespace reelwit {
 namespace {
@@ -33,7 +34,7 @@ private:
 QString MenuCaption(const std::string& title) { return FromGameText(title).replace('&', QStringLiteral("&&")); }
 
 bool SheetUsable(const std::filesystem::path& path, int minSize) {
-    const QImage sheet(QString::fromStdString(path.string()));
+    const QImage sheet = ReadPictureFile(path);
     return !sheet.isNull() && sheet.width() >= minSize && sheet.height() >= minSize;
 }
 

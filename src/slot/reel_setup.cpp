@@ -5,6 +5,7 @@
 #include "app/game.h"
 #include "platform/core/number_text.h"
 #include "platform/core/program_folder.h"
+#include "platform/picture_file.h"
 #include "platform/surface.h"
 #include "slot/core/strips.h"
 
@@ -12,12 +13,9 @@ namespace reelwit {
 namespace {
 
 // A sheet as 32-bit pixels, so that copies out of it are plain row copies. A
-// file that cannot be read gives a null picture, which copies nothing. Only
-// a regular file is opened: a named pipe put in its place would block the
-// game until something writes to it.
+// file that cannot be read gives a null picture, which copies nothing.
 QImage LoadSheet(const std::string& path) {
-    if (!RegularFileSize(path)) return {};
-    QImage sheet(QString::fromStdString(path));
+    const QImage sheet = ReadPictureFile(path);
     if (sheet.isNull()) return {};
     return sheet.convertToFormat(QImage::Format_RGB32);
 }

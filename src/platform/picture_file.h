@@ -1,0 +1,13 @@
+#pragma once
+// Pictures read from files that came with a game-set, which may be anything.
+#include <QImage>
+#include <filesystem>
+
+namespace reelwit {
+
+// The picture in a regular file, or a null picture. A file whose header claims
+// a picture far larger than any symbol sheet is not decoded at all: a few bytes
+// must not hold the game while a huge empty picture is filled.
+QImage ReadPictureFile(const std::filesystem::path& path);
+
+}  // namespace reelwit
