@@ -35,6 +35,21 @@ void Game::StartProgram() {
     window->image1->setPixmap(QPixmap::fromImage(graphics.lights[0]));
 }
 
+SaveParts Game::SavePartsOf() {
+    return {state,
+            menus,
+            data,
+            *services.dialogs,
+            [this](int i) { spin.BetAmount(i); },
+            [this](int i) { trivia.GameMode(i); },
+            [this](int i) { trivia.Difficulty(i); },
+            [this](int i) { board.DigitColors(i); },
+            [this](int i) { options.SpinSpeed(i); },
+            [this] { reels.BuildSlotOnlyReels(); },
+            [this] { reels.BuildTriviaReels(); },
+            [this] { RepaintWindow(); }};
+}
+
 void Game::LoadMainWindow() {
     window = std::make_unique<ReelwitWindow>(*this);
     BuildMenus(window->menuBar(), menus);

@@ -65,11 +65,12 @@ public:
     GameSets gameSets{*this};
     ReelSetup reels{*this};
     Board board{*this};
-    Spin spin{*this};
-    Trivia trivia{*this};
+    Spin spin{*this, [this](int category) { trivia.AskQuestion(category); }};
+    Trivia trivia{*this, {[this](float bonus) { spin.PayBonus(bonus); },
+                          [this](bool enabled) { spin.SetMenusEnabled(enabled); }}};
     GameSounds sounds{*this};
     Banner banner{*this};
-    Saves saves{*this};
+    Saves saves{SavePartsOf()};
     Options options{*this};
     AccessibleBoard accessibleBoard{*this};
 
@@ -96,6 +97,7 @@ public:
     std::filesystem::path PathOfGameSetFile(std::string_view name) const;
 
 private:
+    SaveParts SavePartsOf();
     void LoadMainWindow();
     void ConnectMenus();
     bool ending_ = false;

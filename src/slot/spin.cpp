@@ -191,7 +191,7 @@ void Spin::EvaluateSpin() {
     else
         game_.sounds.PlayWinSound(s.winClass);
     if (settled.end == SpinEnd::Question) {
-        game_.trivia.AskQuestion(settled.questionCategory);
+        askQuestion_(settled.questionCategory);
         return;
     }
     const Payout& payout = settled.payout;

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <utility>
 
 namespace reelwit {
 
@@ -8,7 +10,9 @@ enum class WagerRefusal;
 
 class Spin {
 public:
-    explicit Spin(Game& game) : game_(game) {}
+    // askQuestion takes over when a spin wins a question of the category.
+    Spin(Game& game, std::function<void(int category)> askQuestion)
+        : game_(game), askQuestion_(std::move(askQuestion)) {}
 
     // The click areas: 0 the lever knob, any other the bet dome.
     void ClickArea(int index);
@@ -36,6 +40,7 @@ private:
     void ShowLight(int picture);
     void ShowPayment(float wager);
     Game& game_;
+    std::function<void(int category)> askQuestion_;
 };
 
 }  // namespace reelwit

@@ -105,7 +105,7 @@ void Trivia::PayRightAnswer(const Payout& payout) {
     // All six icons show their cross while the bonus is celebrated.
     game_.board.DrawCategoryIcons();
     game_.FlushClient();
-    game_.spin.PayBonus(*payout.bonus);
+    handOver_.payBonus(*payout.bonus);
 }
 
 void Trivia::SettleWithoutQuestion() {
@@ -116,12 +116,12 @@ void Trivia::SettleWithoutQuestion() {
                                 ". Your win is paid as if you had answered it right.",
                             "Question Not Available");
     PayRightAnswer(Settle(true).payout);
-    game_.spin.SetMenusEnabled(true);
+    handOver_.setMenusEnabled(true);
     game_.RepaintWindow();
 }
 
 void Trivia::OkClicked() {
-    game_.spin.SetMenusEnabled(true);
+    handOver_.setMenusEnabled(true);
     game_.window->frame1->hide();
     game_.RepaintWindow();
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace reelwit {
 
@@ -8,9 +10,15 @@ class Game;
 struct AnswerSettlement;
 struct Payout;
 
+// What the questions hand back to the slot once an answer is settled.
+struct TriviaHandOver {
+    std::function<void(float bonus)> payBonus;
+    std::function<void(bool enabled)> setMenusEnabled;
+};
+
 class Trivia {
 public:
-    explicit Trivia(Game& game) : game_(game) {}
+    Trivia(Game& game, TriviaHandOver handOver) : game_(game), handOver_(std::move(handOver)) {}
 
     void AskQuestion(int category);
     void AnswerClicked(int index);
@@ -34,6 +42,7 @@ private:
     std::string answerOrder_ = "0123";
     std::array<std::string, 4> shownAnswers_;  // the text of each row, Windows-1252
     Game& game_;
+    TriviaHandOver handOver_;
 };
 
 }  // namespace reelwit
