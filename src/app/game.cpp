@@ -50,6 +50,19 @@ SaveParts Game::SavePartsOf() {
             [this] { RepaintWindow(); }};
 }
 
+OptionsParts Game::OptionsPartsOf() {
+    return {state,
+            menus,
+            folder,
+            data,
+            *services.dialogs,
+            [this](bool on) {
+                window->imgBet->setVisible(on);
+                window->imgSpin->setVisible(on);
+            },
+            [this] { return gameSets.CatalogEntries(); }};
+}
+
 void Game::LoadMainWindow() {
     window = std::make_unique<ReelwitWindow>(*this);
     BuildMenus(window->menuBar(), menus);
@@ -129,11 +142,7 @@ void Game::RepaintWindow() {
 }
 
 std::filesystem::path Game::PathOfGameSetFile(std::string_view name) const {
-    if (!state.gameSetPath.empty()) {
-        const ProgramFolder beside(std::filesystem::path(state.gameSetPath).parent_path());
-        if (auto found = beside.Find(name)) return *found;
-    }
-    return PathOf(name);
+    return CompanionPath(folder, state.gameSetPath, name);
 }
 
 bool Game::Minimized() const { return window && window->isMinimized(); }
