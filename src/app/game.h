@@ -63,17 +63,17 @@ public:
     Menus menus;
     std::unique_ptr<ReelwitWindow> window;
 
-    GameSets gameSets{*this};
+    GameSets gameSets{{state, menus, folder, data, *services.dialogs, *this, window, banner, reels}};
     ReelSetup reels{{state, graphics}};
     Board board{{state, graphics, menus, accessibleBoard, *this}};
     Spin spin{*this, [this](int category) { trivia.AskQuestion(category); }};
     Trivia trivia{*this, {[this](float bonus) { spin.PayBonus(bonus); },
                           [this](bool enabled) { spin.SetMenusEnabled(enabled); }}};
     GameSounds sounds{{state, menus, folder, *services.random, *services.sound, *this}};
-    Banner banner{*this};
+    Banner banner{{state, graphics, menus, data, *services.dialogs, *this, window}};
     Saves saves{SavePartsOf()};
     Options options{OptionsPartsOf()};
-    AccessibleBoard accessibleBoard{*this};
+    AccessibleBoard accessibleBoard{{state, menus, window}};
 
     QImage& Client() override;
     void ShowClient() override;
