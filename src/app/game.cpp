@@ -35,6 +35,26 @@ void Game::StartProgram() {
     window->image1->setPixmap(QPixmap::fromImage(graphics.lights[0]));
 }
 
+SpinParts Game::SpinPartsOf() {
+    return {state,  graphics, menus, *services.clock, *services.pump, *services.random, *services.dialogs,
+            *this,  window,   board, sounds,          banner,         accessibleBoard,
+            [this](int category) { trivia.AskQuestion(category); }};
+}
+
+TriviaParts Game::TriviaPartsOf() {
+    return {state,
+            menus,
+            *services.dialogs,
+            *services.random,
+            *this,
+            window,
+            board,
+            sounds,
+            reels,
+            accessibleBoard,
+            {[this](float bonus) { spin.PayBonus(bonus); }, [this](bool enabled) { spin.SetMenusEnabled(enabled); }}};
+}
+
 SaveParts Game::SavePartsOf() {
     return {state,
             menus,

@@ -66,9 +66,8 @@ public:
     GameSets gameSets{{state, menus, folder, data, *services.dialogs, *this, window, banner, reels}};
     ReelSetup reels{{state, graphics}};
     Board board{{state, graphics, menus, accessibleBoard, *this}};
-    Spin spin{*this, [this](int category) { trivia.AskQuestion(category); }};
-    Trivia trivia{*this, {[this](float bonus) { spin.PayBonus(bonus); },
-                          [this](bool enabled) { spin.SetMenusEnabled(enabled); }}};
+    Spin spin{SpinPartsOf()};
+    Trivia trivia{TriviaPartsOf()};
     GameSounds sounds{{state, menus, folder, *services.random, *services.sound, *this}};
     Banner banner{{state, graphics, menus, data, *services.dialogs, *this, window}};
     Saves saves{SavePartsOf()};
@@ -93,6 +92,8 @@ public:
     std::filesystem::path PathOfGameSetFile(std::string_view name) const;
 
 private:
+    SpinParts SpinPartsOf();
+    TriviaParts TriviaPartsOf();
     SaveParts SavePartsOf();
     OptionsParts OptionsPartsOf();
     void LoadMainWindow();

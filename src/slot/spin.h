@@ -1,18 +1,48 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace reelwit {
 
+class AccessibleBoard;
+class Banner;
+class Board;
+class ClientScreen;
+class Clock;
+class Dialogs;
+class EventPump;
 class FramePacer;
-class Game;
+class GameSounds;
+class RandomSource;
+class ReelwitWindow;
+struct GameState;
+struct Graphics;
+struct Menus;
+
+// What the slot reads, draws, plays and paces itself with, and the hand-over
+// to the questions when a spin wins one.
+struct SpinParts {
+    GameState& state;
+    Graphics& graphics;
+    Menus& menus;
+    Clock& clock;
+    EventPump& pump;
+    RandomSource& random;
+    Dialogs& dialogs;
+    ClientScreen& screen;
+    const std::unique_ptr<ReelwitWindow>& window;
+    Board& board;
+    GameSounds& sounds;
+    Banner& banner;
+    AccessibleBoard& accessibleBoard;
+    std::function<void(int category)> askQuestion;
+};
 enum class WagerRefusal;
 
 class Spin {
 public:
-    // askQuestion takes over when a spin wins a question of the category.
-    Spin(Game& game, std::function<void(int category)> askQuestion)
-        : game_(game), askQuestion_(std::move(askQuestion)) {}
+    explicit Spin(SpinParts parts) : parts_(std::move(parts)) {}
 
     // The click areas: 0 the lever knob, any other the bet dome.
     void ClickArea(int index);
@@ -39,8 +69,7 @@ private:
     void ShowFrame(int frame);
     void ShowLight(int picture);
     void ShowPayment(float wager);
-    Game& game_;
-    std::function<void(int category)> askQuestion_;
+    SpinParts parts_;
 };
 
 }  // namespace reelwit
