@@ -84,7 +84,16 @@ OptionsParts Game::OptionsPartsOf() {
 }
 
 void Game::LoadMainWindow() {
-    window = std::make_unique<ReelwitWindow>(*this);
+    window = std::make_unique<ReelwitWindow>(graphics, WindowHandlers{
+        [this] { trivia.OkClicked(); },
+        [this](int code) {
+            if (!trivia.KeyDown(code)) spin.KeyDown(code);
+        },
+        [this] { EndProgram(); },
+        [this] {
+            board.RedrawBoard();
+            ShowClient();
+        }});
     BuildMenus(window->menuBar(), menus);
     ConnectMenus();
     accessibleBoard.Build();
