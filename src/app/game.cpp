@@ -35,8 +35,65 @@ void Game::StartProgram() {
     window->image1->setPixmap(QPixmap::fromImage(graphics.lights[0]));
 }
 
+SpinParts Game::SpinPartsOf() {
+    return {state,  graphics, menus, *services.clock, *services.pump, *services.random, *services.dialogs,
+            *this,  window,   board, sounds,          banner,         accessibleBoard,
+            [this](int category) { trivia.AskQuestion(category); }};
+}
+
+TriviaParts Game::TriviaPartsOf() {
+    return {state,
+            menus,
+            *services.dialogs,
+            *services.random,
+            *this,
+            window,
+            board,
+            sounds,
+            reels,
+            accessibleBoard,
+            {[this](float bonus) { spin.PayBonus(bonus); }, [this](bool enabled) { spin.SetMenusEnabled(enabled); }}};
+}
+
+SaveParts Game::SavePartsOf() {
+    return {state,
+            menus,
+            data,
+            *services.dialogs,
+            [this](int i) { spin.BetAmount(i); },
+            [this](int i) { trivia.GameMode(i); },
+            [this](int i) { trivia.Difficulty(i); },
+            [this](int i) { board.DigitColors(i); },
+            [this](int i) { options.SpinSpeed(i); },
+            [this] { reels.BuildSlotOnlyReels(); },
+            [this] { reels.BuildTriviaReels(); },
+            [this] { RepaintWindow(); }};
+}
+
+OptionsParts Game::OptionsPartsOf() {
+    return {state,
+            menus,
+            folder,
+            data,
+            *services.dialogs,
+            [this](bool on) {
+                window->imgBet->setVisible(on);
+                window->imgSpin->setVisible(on);
+            },
+            [this] { return gameSets.CatalogEntries(); }};
+}
+
 void Game::LoadMainWindow() {
-    window = std::make_unique<ReelwitWindow>(*this);
+    window = std::make_unique<ReelwitWindow>(graphics, WindowHandlers{
+        [this] { trivia.OkClicked(); },
+        [this](int code) {
+            if (!trivia.KeyDown(code)) spin.KeyDown(code);
+        },
+        [this] { EndProgram(); },
+        [this] {
+            board.RedrawBoard();
+            ShowClient();
+        }});
     BuildMenus(window->menuBar(), menus);
     ConnectMenus();
     accessibleBoard.Build();
@@ -114,11 +171,7 @@ void Game::RepaintWindow() {
 }
 
 std::filesystem::path Game::PathOfGameSetFile(std::string_view name) const {
-    if (!state.gameSetPath.empty()) {
-        const ProgramFolder beside(std::filesystem::path(state.gameSetPath).parent_path());
-        if (auto found = beside.Find(name)) return *found;
-    }
-    return PathOf(name);
+    return CompanionPath(folder, state.gameSetPath, name);
 }
 
 bool Game::Minimized() const { return window && window->isMinimized(); }

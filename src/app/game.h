@@ -13,6 +13,7 @@
 #include "board/board.h"
 #include "gameset/game_sets.h"
 #include "platform/core/data_folder.h"
+#include "platform/client_screen.h"
 #include "platform/core/program_folder.h"
 #include "saves/saves.h"
 #include "slot/reel_setup.h"
@@ -42,10 +43,10 @@ struct Services {
     std::filesystem::path dataFolder;     // everything the game writes; empty: the program folder
 };
 
-class Game {
+class Game : public ClientScreen {
 public:
     explicit Game(Services services);
-    ~Game();
+    ~Game() override;
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
@@ -62,28 +63,23 @@ public:
     Menus menus;
     std::unique_ptr<ReelwitWindow> window;
 
-    GameSets gameSets{*this};
-    ReelSetup reels{*this};
-    Board board{*this};
-    Spin spin{*this};
-    Trivia trivia{*this};
-    GameSounds sounds{*this};
-    Banner banner{*this};
-    Saves saves{*this};
-    Options options{*this};
-    AccessibleBoard accessibleBoard{*this};
+    GameSets gameSets{{state, menus, folder, data, *services.dialogs, *this, window, banner, reels}};
+    ReelSetup reels{{state, graphics}};
+    Board board{{state, graphics, menus, accessibleBoard, *this}};
+    Spin spin{SpinPartsOf()};
+    Trivia trivia{TriviaPartsOf()};
+    GameSounds sounds{{state, menus, folder, *services.random, *services.sound, *this}};
+    Banner banner{{state, graphics, menus, data, *services.dialogs, *this, window}};
+    Saves saves{SavePartsOf()};
+    Options options{OptionsPartsOf()};
+    AccessibleBoard accessibleBoard{{state, menus, window}};
 
-    // The main window's client image, which every drawing goes into.
-    QImage& Client();
-    // Shows what was drawn into the client image at the next repaint.
-    void ShowClient();
-    // Puts what was drawn on the screen now, without processing any event.
-    void FlushClient();
-    // Repaints the whole window: background (cabinet and grey), then the board.
-    void RepaintWindow();
-    bool Minimized() const;
-    // Set once the player has closed the window; long loops stop at once.
-    bool Ending() const { return ending_; }
+    QImage& Client() override;
+    void ShowClient() override;
+    void FlushClient() override;
+    void RepaintWindow() override;
+    bool Minimized() const override;
+    bool Ending() const override { return ending_; }
     void EndProgram();
 
     Clock& clock() { return *services.clock; }
@@ -96,6 +92,10 @@ public:
     std::filesystem::path PathOfGameSetFile(std::string_view name) const;
 
 private:
+    SpinParts SpinPartsOf();
+    TriviaParts TriviaPartsOf();
+    SaveParts SavePartsOf();
+    OptionsParts OptionsPartsOf();
     void LoadMainWindow();
     void ConnectMenus();
     bool ending_ = false;

@@ -7,8 +7,9 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <utility>
 
-#include "app/game.h"
+#include "app/graphics.h"
 #include "trivia/question_panel.h"
 
 namespace reelwit {
@@ -64,9 +65,9 @@ void ClickArea::keyPressEvent(QKeyEvent* event) {
     QLabel::keyPressEvent(event);  // every other key goes on to the window
 }
 
-ReelwitWindow::ReelwitWindow(Game& game) : game_(game) {
+ReelwitWindow::ReelwitWindow(const Graphics& graphics, WindowHandlers handlers) : handlers_(std::move(handlers)) {
     setWindowTitle(QStringLiteral("Reelwit"));
-    setWindowIcon(game.graphics.icon);
+    setWindowIcon(graphics.icon);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     view = new BoardView(this);
@@ -74,10 +75,10 @@ ReelwitWindow::ReelwitWindow(Game& game) : game_(game) {
     setCentralWidget(view);
     menuBar()->installEventFilter(this);
 
-    image1 = Picture({32, 4}, game.graphics.lights[0]);
-    imgBet = Picture({112, 0}, game.graphics.betHint);
-    imgSpin = Picture({372, 26}, game.graphics.spinHint);
-    image2 = Picture({360, 396}, game.graphics.title);
+    image1 = Picture({32, 4}, graphics.lights[0]);
+    imgBet = Picture({112, 0}, graphics.betHint);
+    imgSpin = Picture({372, 26}, graphics.spinHint);
+    image2 = Picture({360, 396}, graphics.title);
     frame1 = new QuestionPanel(view);
     frame1->hide();
     label1[0] = new ClickArea(view, {384, 128, 65, 65});
@@ -147,7 +148,7 @@ bool ReelwitWindow::eventFilter(QObject* watched, QEvent* event) {
 void ReelwitWindow::keyPressEvent(QKeyEvent* event) {
     if (IsOkAccessKey(*event)) {
         event->accept();
-        if (OkShows()) game_.trivia.OkClicked();
+        if (OkShows()) handlers_.okClicked();
         return;
     }
     // An open menu passes the keys it has no use for on to the menu bar and
@@ -162,21 +163,19 @@ void ReelwitWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void ReelwitWindow::PlayKey(int code) {
-    if (game_.trivia.KeyDown(code)) return;
-    game_.spin.KeyDown(code);
+    handlers_.playKey(code);
 }
 
 void ReelwitWindow::closeEvent(QCloseEvent* event) {
     event->accept();
-    game_.EndProgram();
+    handlers_.closed();
 }
 
 void ReelwitWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     // Coming back from the taskbar repaints the board, as a resize does.
     if (event->type() == QEvent::WindowStateChange && !isMinimized()) {
-        game_.board.RedrawBoard();
-        game_.ShowClient();
+        handlers_.restored();
     }
 }
 

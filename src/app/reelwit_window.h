@@ -6,11 +6,20 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <array>
+#include <functional>
 
 namespace reelwit {
 
-class Game;
 class QuestionPanel;
+struct Graphics;
+
+// What the window hands on to the game.
+struct WindowHandlers {
+    std::function<void()> okClicked;
+    std::function<void(int code)> playKey;  // a game key, for the question panel or else the slot machine
+    std::function<void()> closed;
+    std::function<void()> restored;  // back from the taskbar: the board is drawn again
+};
 
 constexpr int kClientWidth = 558;
 constexpr int kClientHeight = 484;
@@ -42,7 +51,8 @@ protected:
 class ReelwitWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit ReelwitWindow(Game& game);
+    // The window's icon and pictures come from the painted graphics.
+    ReelwitWindow(const Graphics& graphics, WindowHandlers handlers);
 
     BoardView* view = nullptr;
     std::array<ClickArea*, 2> label1{};  // 0 the lever knob, 1 the bet dome
@@ -71,7 +81,7 @@ private:
     bool OkShows() const;
     void CentreFrame();
     bool awaitingFrame_ = false;
-    Game& game_;
+    WindowHandlers handlers_;
 };
 
 }  // namespace reelwit

@@ -2,10 +2,13 @@
 
 #include <QFile>
 
-#include "app/game.h"
+#include "app/core/game_state.h"
+#include "app/graphics.h"
 #include "app/reelwit_window.h"
 #include "platform/atomic_file.h"
 #include "banner/core/banner_scroll.h"
+#include "platform/client_screen.h"
+#include "platform/core/data_folder.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/number_text.h"
 #include "platform/core/program_folder.h"
@@ -13,6 +16,7 @@
 #include "platform/fonts.h"
 #include "platform/game_text.h"
 #include "platform/surface.h"
+#include "ui/menus.h"
 
 namespace reelwit {
 namespace {
@@ -41,14 +45,14 @@ std::string BannerFileName(const GameState& s) { return s.gameSetName + ".BAN"; 
 }  // namespace
 
 void Banner::RenderBanner(const std::string& text) {
-    QImage& client = game_.Client();
+    QImage& client = parts_.screen.Client();
     QString line = FromGameText(OneLineBannerText(text));
     if (line.size() > kMostCharactersDrawn) line.truncate(kMostCharactersDrawn);
     const QFont font = GameFont(9.75, true);
     const int width = TextWidth(font, line) + TextWidth(font, QString(25, QLatin1Char(' ')));
-    game_.state.bannerRendered = 1;
+    parts_.state.bannerRendered = 1;
 
-    QImage& image = game_.graphics.banner;
+    QImage& image = parts_.graphics.banner;
     image = QImage(std::max(width, 1), kBannerHeight, QImage::Format_RGB32);
     if (image.isNull()) return;  // no memory for it: the ticks then show nothing
     for (int x = 0; x <= image.width(); x += kTileWidth) CopyTile(image, x, 0, client);
@@ -57,49 +61,49 @@ void Banner::RenderBanner(const std::string& text) {
 }
 
 void Banner::Tick() {
-    if (game_.state.bannerRendered == 0) {
-        RenderBanner(game_.state.bannerText);
-        game_.window->timer1->setInterval(kRunningInterval);
+    if (parts_.state.bannerRendered == 0) {
+        RenderBanner(parts_.state.bannerText);
+        parts_.window->timer1->setInterval(kRunningInterval);
     }
-    const QImage& image = game_.graphics.banner;
+    const QImage& image = parts_.graphics.banner;
     const long long width = image.isNull() ? 0 : image.width();
     offset_ = AdvanceBannerOffset(offset_, width);
-    QImage& client = game_.Client();
+    QImage& client = parts_.screen.Client();
     for (const BannerPiece& p : BannerPieces(offset_, width))
         BlockCopy(client, kWindowX + static_cast<int>(p.windowX), kWindowY, static_cast<int>(p.width), kBannerHeight,
                   image, static_cast<int>(p.sourceX), 0);
     // Only the banner window changed: repainting just it keeps an idle game
     // (a tick every 80 ms) from redrawing the whole window each time.
-    if (game_.window) game_.window->view->update(kWindowX, kWindowY, kBannerWindowWidth, kBannerHeight);
+    if (parts_.window) parts_.window->view->update(kWindowX, kWindowY, kBannerWindowWidth, kBannerHeight);
 }
 
 void Banner::BlankBanner() {
-    game_.window->timer1->stop();
-    QImage& client = game_.Client();
+    parts_.window->timer1->stop();
+    QImage& client = parts_.screen.Client();
     for (int i = 0; i <= 30; ++i) CopyTile(client, 30 + kTileWidth * i, kWindowY, client);
-    game_.ShowClient();
+    parts_.screen.ShowClient();
 }
 
 void Banner::ResumeIfOn() {
-    QTimer* timer = game_.window->timer1;
-    if (game_.menus.BannerOn() && !timer->isActive()) timer->start();
+    QTimer* timer = parts_.window->timer1;
+    if (parts_.menus.BannerOn() && !timer->isActive()) timer->start();
 }
 
 void Banner::BannerCommand(int index) {
-    Menus& m = game_.menus;
+    Menus& m = parts_.menus;
     if (index == 1) {
         m.mnuBanner[0]->setChecked(false);
         BlankBanner();
     } else {
         m.mnuBanner[1]->setChecked(false);
         // Keeps its interval: 1500 ms until the first tick has drawn the text.
-        game_.window->timer1->start();
+        parts_.window->timer1->start();
     }
     m.mnuBanner[static_cast<std::size_t>(index)]->setChecked(true);
 }
 
 void Banner::LoadBannerText() {
-    GameState& s = game_.state;
+    GameState& s = parts_.state;
     if (auto text = ReadBannerFile()) {
         s.bannerText = std::move(*text);
         return;
@@ -109,7 +113,7 @@ void Banner::LoadBannerText() {
 }
 
 std::optional<std::string> Banner::ReadBannerFile() {
-    const auto path = game_.data.FindEntry(BannerFileName(game_.state));
+    const auto path = parts_.data.FindEntry(BannerFileName(parts_.state));
     if (!path) return std::nullopt;
     const std::string name = path->filename().string();
     const EntryKind kind = EntryKindAt(*path);
@@ -128,13 +132,13 @@ std::optional<std::string> Banner::ReadBannerFile() {
 
 void Banner::TellOnce(const std::string& fileName, const std::string& text) {
     if (!toldAbout_.insert(fileName).second) return;
-    game_.dialogs().Problem(text, "Banner Text");
+    parts_.dialogs.Problem(text, "Banner Text");
 }
 
 void Banner::BannerTextCommand() {
-    GameState& s = game_.state;
-    const std::string confirmed = game_.dialogs().EditBannerText(Win1252ToUtf8(s.bannerText));
-    if (game_.Ending()) return;
+    GameState& s = parts_.state;
+    const std::string confirmed = parts_.dialogs.EditBannerText(Win1252ToUtf8(s.bannerText));
+    if (parts_.screen.Ending()) return;
     s.enteredBannerText = Utf8ToWin1252(Trimmed(confirmed) + std::string(20, ' '));
     s.bannerText = s.enteredBannerText;
     s.bannerRendered = 0;
@@ -143,10 +147,10 @@ void Banner::BannerTextCommand() {
     const std::string name = BannerFileName(s);
     std::string why;
     // The first write makes the data folder; a link in the file's place is refused.
-    const bool folderReady = game_.data.PathForWriting(name, &why).has_value();
-    const std::filesystem::path path = game_.data.FindEntry(name).value_or(game_.data.Dir() / name);
+    const bool folderReady = parts_.data.PathForWriting(name, &why).has_value();
+    const std::filesystem::path path = parts_.data.FindEntry(name).value_or(parts_.data.Dir() / name);
     if (!folderReady || !ReplaceFileAtomically(path, s.bannerText, &why))
-        game_.dialogs().Problem("The banner file " + path.string() + " could not be written" +
+        parts_.dialogs.Problem("The banner file " + path.string() + " could not be written" +
                                     (why.empty() ? "" : ": " + why) +
                                     ". The new banner text is used for this session only.",
                                 "Banner Text Not Saved");

@@ -1,16 +1,34 @@
 #pragma once
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 
 namespace reelwit {
 
-class Game;
+class ClientScreen;
+class DataFolder;
+class Dialogs;
+class ReelwitWindow;
+struct GameState;
+struct Graphics;
+struct Menus;
+
+// What the banner reads, draws into and times itself with.
+struct BannerParts {
+    GameState& state;
+    Graphics& graphics;
+    Menus& menus;
+    DataFolder& data;
+    Dialogs& dialogs;
+    ClientScreen& screen;
+    const std::unique_ptr<ReelwitWindow>& window;  // its timer drives the banner
+};
 
 class Banner {
 public:
-    explicit Banner(Game& game) : game_(game) {}
+    explicit Banner(BannerParts parts) : parts_(parts) {}
 
     // The banner timer's tick.
     void Tick();
@@ -35,7 +53,7 @@ private:
 
     std::set<std::string> toldAbout_;
     long long offset_ = 0;
-    Game& game_;
+    BannerParts parts_;
 };
 
 }  // namespace reelwit

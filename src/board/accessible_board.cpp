@@ -2,12 +2,13 @@
 
 #include <QEvent>
 
-#include "app/game.h"
+#include "app/core/game_state.h"
 #include "app/reelwit_window.h"
 #include "platform/core/number_text.h"
 #include "platform/core/picture_format.h"
 #include "platform/game_text.h"
 #include "trivia/question_panel.h"
+#include "ui/menus.h"
 #include "ui/accessibility.h"
 
 namespace reelwit {
@@ -23,7 +24,7 @@ void AccessibleBoard::Build() {
     OrderTheFocus();
     PlaceTexts();
     built_ = true;
-    const GameState& s = game_.state;
+    const GameState& s = parts_.state;
     MoneyShown(s.credits, s.spinWager, s.bonusPool);
     BetUnitShown(s.betUnitLabel);
     CollectedShown(s.collected);
@@ -32,7 +33,7 @@ void AccessibleBoard::Build() {
 }
 
 void AccessibleBoard::NameControls() {
-    ReelwitWindow& window = *game_.window;
+    ReelwitWindow& window = *parts_.window;
     window.view->setAccessibleName(QStringLiteral("Slot machine"));
     ClickArea* lever = window.label1[0];
     ClickArea* dome = window.label1[1];
@@ -50,7 +51,7 @@ void AccessibleBoard::NameControls() {
 
 void AccessibleBoard::OrderTheFocus() {
     // Tab goes from the board to the bet, the lever, the answers and OK.
-    ReelwitWindow& window = *game_.window;
+    ReelwitWindow& window = *parts_.window;
     QuestionPanel& panel = *window.frame1;
     ClickArea* lever = window.label1[0];
     ClickArea* dome = window.label1[1];
@@ -70,7 +71,7 @@ void AccessibleBoard::OrderTheFocus() {
 
 void AccessibleBoard::PlaceTexts() {
     // Each text stands over what it reads; the announcement under the wheels.
-    QWidget* board = game_.window->view;
+    QWidget* board = parts_.window->view;
     texts_ = Texts{
         new SpokenText(board, {89, 52, 116, 21}),
         new SpokenText(board, {265, 52, 68, 21}),
@@ -92,7 +93,7 @@ void AccessibleBoard::MoneyShown(float credits, float wager, float pool) {
 
 void AccessibleBoard::BetUnitShown(const std::string& label) {
     if (!built_) return;
-    game_.window->label1[1]->setAccessibleDescription(QStringLiteral("Adds ") + QString::fromStdString(label) +
+    parts_.window->label1[1]->setAccessibleDescription(QStringLiteral("Adds ") + QString::fromStdString(label) +
                                                       QStringLiteral(" to the wager. Key: B"));
 }
 
@@ -107,8 +108,8 @@ void AccessibleBoard::SpinCounterShown(std::int32_t count, const QString& text) 
     if (count == spinSeen_) return;
     spinSeen_ = count;
     settled_ = false;
-    poolAtSpin_ = game_.state.bonusPool;
-    const bool spinning = game_.state.menusEnabled == 0;
+    poolAtSpin_ = parts_.state.bonusPool;
+    const bool spinning = parts_.state.menusEnabled == 0;
     texts_.payLine->SetText(spinning ? QStringLiteral("Pay line: the wheels are spinning")
                                      : QStringLiteral("Pay line: no spin yet"));
     texts_.win->SetText(QStringLiteral("Win: none"));
@@ -117,11 +118,11 @@ void AccessibleBoard::SpinCounterShown(std::int32_t count, const QString& text) 
 void AccessibleBoard::SpinSettled() {
     if (!built_) return;
     settled_ = true;
-    const GameState& s = game_.state;
+    const GameState& s = parts_.state;
     SpinOutcome outcome;
     outcome.payLine = PayLineSymbols();
     if (s.winMultiplier > 0) {
-        outcome.result = game_.window->frame1->isHidden() ? SpinResult::Paid : SpinResult::Question;
+        outcome.result = parts_.window->frame1->isHidden() ? SpinResult::Paid : SpinResult::Question;
         outcome.amount = WinAmount();
         outcome.bonus = BonusPaid();
     }
@@ -134,7 +135,7 @@ void AccessibleBoard::SpinSettled() {
 void AccessibleBoard::AnswerSettled(bool right) {
     if (!built_) return;
     texts_.news->Announce(Said(AnswerAnnouncement(right, WinAmount(), right ? BonusPaid() : 0)));
-    game_.window->frame1->command2->setFocus(Qt::OtherFocusReason);
+    parts_.window->frame1->command2->setFocus(Qt::OtherFocusReason);
 }
 
 QString AccessibleBoard::LastAnnouncement() const { return built_ ? texts_.news->Text() : QString(); }
@@ -143,36 +144,36 @@ CategoryNames AccessibleBoard::Names() const {
     CategoryNames names;
     for (int c = 0; c < 6; ++c)
         names[static_cast<std::size_t>(c)] =
-            Win1252ToUtf8(Trimmed(game_.state.currentHeader.CategoryName(c)));
+            Win1252ToUtf8(Trimmed(parts_.state.currentHeader.CategoryName(c)));
     return names;
 }
 
 std::array<int, 3> AccessibleBoard::PayLineSymbols() const {
-    const GameState& s = game_.state;
-    const auto& rightStrip = game_.menus.SlotOnly() ? s.stripA : s.stripB;
+    const GameState& s = parts_.state;
+    const auto& rightStrip = parts_.menus.SlotOnly() ? s.stripA : s.stripB;
     return {s.stripA[static_cast<std::size_t>(s.reels.stopSymbols[0])], s.stripA[static_cast<std::size_t>(s.reels.stopSymbols[1])],
             rightStrip[static_cast<std::size_t>(s.reels.stopSymbols[2])]};
 }
 
-float AccessibleBoard::WinAmount() const { return game_.state.winMultiplier * game_.state.lastWager; }
+float AccessibleBoard::WinAmount() const { return parts_.state.winMultiplier * parts_.state.lastWager; }
 
 float AccessibleBoard::BonusPaid() const {
     // Only bets feed the pool and only the bonus empties it, so a pool below
     // its size at the start of the spin was paid out whole.
-    return game_.state.bonusPool < poolAtSpin_ ? poolAtSpin_ : 0;
+    return parts_.state.bonusPool < poolAtSpin_ ? poolAtSpin_ : 0;
 }
 
 bool AccessibleBoard::eventFilter(QObject* watched, QEvent* event) {
     // The lever takes the focus back when the question closes.
-    if (event->type() == QEvent::Hide && !event->spontaneous() && watched == game_.window->frame1)
-        game_.window->label1[0]->setFocus(Qt::OtherFocusReason);
+    if (event->type() == QEvent::Hide && !event->spontaneous() && watched == parts_.window->frame1)
+        parts_.window->label1[0]->setFocus(Qt::OtherFocusReason);
     return false;
 }
 
 void AccessibleBoard::AskingStarted() {
     // Keyboard focus follows the question: its first answer now, OK once it
     // is judged, the lever when it closes. Keys reach the game wherever it is.
-    QuestionPanel& panel = *game_.window->frame1;
+    QuestionPanel& panel = *parts_.window->frame1;
     for (std::size_t row = 0; row < 4; ++row)
         panel.command1[row]->setAccessibleName(QString::number(row + 1) + QStringLiteral(": ") +
                                                panel.labAnswer[row]->text().trimmed());

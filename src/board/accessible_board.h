@@ -6,18 +6,28 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "board/core/board_reading.h"
 
 namespace reelwit {
 
-class Game;
+class ReelwitWindow;
 class SpokenText;
+struct GameState;
+struct Menus;
+
+// What the screen reader's board reads and names.
+struct AccessibleBoardParts {
+    const GameState& state;
+    const Menus& menus;
+    const std::unique_ptr<ReelwitWindow>& window;
+};
 
 class AccessibleBoard : public QObject {
 public:
-    explicit AccessibleBoard(Game& game) : game_(game) {}
+    explicit AccessibleBoard(AccessibleBoardParts parts) : parts_(parts) {}
 
     // Names the main window's controls and puts the texts over the board.
     void Build();
@@ -63,7 +73,7 @@ private:
     // Names the answer buttons and gives the first one the focus.
     void AskingStarted();
 
-    Game& game_;
+    AccessibleBoardParts parts_;
     bool built_ = false;
     Texts texts_{};
     std::int32_t spinSeen_ = -1;

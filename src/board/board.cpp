@@ -2,14 +2,18 @@
 
 #include <QPainter>
 
-#include "app/game.h"
+#include "app/core/game_state.h"
+#include "app/graphics.h"
+#include "board/accessible_board.h"
 #include "board/core/led_cells.h"
 #include "platform/core/number_text.h"
+#include "platform/client_screen.h"
 #include "platform/core/picture_format.h"
 #include "platform/fonts.h"
 #include "platform/screen_number.h"
 #include "platform/surface.h"
 #include "slot/core/strips.h"
+#include "ui/menus.h"
 
 namespace reelwit {
 namespace {
@@ -45,17 +49,17 @@ const Board::Fonts& Board::BoardFonts() {
 
 void Board::RedrawBoard() {
     PaintBoard();
-    game_.ShowClient();
+    parts_.screen.ShowClient();
 }
 
 void Board::PaintBoard() {
-    QImage& client = game_.Client();
-    const GameState& s = game_.state;
-    const Graphics& g = game_.graphics;
+    QImage& client = parts_.screen.Client();
+    const GameState& s = parts_.state;
+    const Graphics& g = parts_.graphics;
     const Fonts& fonts = BoardFonts();
 
     // 1. The wheels at their resting positions.
-    const bool trivia = game_.menus.mnuMode[1]->isChecked();
+    const bool trivia = parts_.menus.mnuMode[1]->isChecked();
     for (int w = kFirstWheel; w <= kLastWheel; ++w) {
         const QImage& strip = w == kLastWheel && trivia ? g.thirdWheel : g.slotWheel;
         const WheelFrame& rest = s.Frame(w, kRestFrame);
@@ -66,7 +70,7 @@ void Board::PaintBoard() {
     PaintPayoffPictures();
     // 4. The bet unit over the dome.
     DrawCentredShadowText(300, 13, s.betUnitColor, QString::fromStdString(s.betUnitLabel), fonts.betLabel);
-    game_.accessibleBoard.BetUnitShown(s.betUnitLabel);
+    parts_.accessibleBoard.BetUnitShown(s.betUnitLabel);
     // 5. to 7. The captions.
     DrawShadowText(33, 52, s.labelColor, QStringLiteral("Credits:"), fonts.small);
     DrawShadowText(212, 52, s.labelColor, QStringLiteral("Wager:"), fonts.small);
@@ -84,7 +88,7 @@ void Board::PaintBoard() {
 }
 
 void Board::DrawShadowText(int x, int y, int color, const QString& text, const QFont& font) {
-    QImage& client = game_.Client();
+    QImage& client = parts_.screen.Client();
     DrawTextAt(client, x + 4, y + 4, text, font, PaletteColor(kGrey));
     DrawTextAt(client, x + 2, y + 2, text, font, PaletteColor(kBlack));
     DrawTextAt(client, x + 1, y + 1, text, font, PaletteColor(color));
@@ -97,24 +101,24 @@ void Board::DrawCentredShadowText(int centreX, int y, int color, const QString& 
 
 void Board::DrawPayLine() {
     PaintPayLine();
-    game_.ShowClient();
+    parts_.screen.ShowClient();
 }
 
 void Board::PaintPayLine() {
     // A 3-pixel pen along one row: rows 148 to 150, ending square at both ends.
-    const GameState& s = game_.state;
+    const GameState& s = parts_.state;
     const int x1 = s.wheelLeft - 18, x2 = s.wheelLeft + 275, y = s.wheelTop + 66;
-    QPainter p(&game_.Client());
+    QPainter p(&parts_.screen.Client());
     p.fillRect(QRect(x1, y - kPenWidth / 2, x2 - x1 + 1, kPenWidth), PaletteColor(kLightRed));
 }
 
 void Board::DrawPayoffPictures() {
     PaintPayoffPictures();
-    game_.ShowClient();
+    parts_.screen.ShowClient();
 }
 
 void Board::PaintPayoffPictures() {
-    if (game_.menus.SlotOnly()) {
+    if (parts_.menus.SlotOnly()) {
         for (int r = 0; r <= 7; ++r) {
             const int x0 = PayRowX0(r), y = SlotOnlyRowY(r);
             DrawSmallSymbol(r == 7 ? 0 : r, x0, y);
@@ -128,9 +132,9 @@ void Board::PaintPayoffPictures() {
 }
 
 void Board::DrawSmallSymbol(int symbol, int x, int y) {
-    QImage& client = game_.Client();
-    const Graphics& g = game_.graphics;
-    const bool useSmall = !Trimmed(game_.state.smallSymbolSheetPath).empty() && !g.picture3.isNull();
+    QImage& client = parts_.screen.Client();
+    const Graphics& g = parts_.graphics;
+    const bool useSmall = !Trimmed(parts_.state.smallSymbolSheetPath).empty() && !g.picture3.isNull();
     const int cell = useSmall ? kSmallSymbolCell : kSymbolCell;
     const QImage& sheet = useSmall ? g.picture3 : g.picture2;
     const CellOrigin at = SymbolCellOrigin(symbol, cell);
@@ -154,58 +158,58 @@ void Board::DrawSmallSymbol(int symbol, int x, int y) {
 
 void Board::DrawCategoryIcons() {
     PaintCategoryIcons();
-    game_.ShowClient();
+    parts_.screen.ShowClient();
 }
 
 void Board::PaintCategoryIcons() {
-    QImage& client = game_.Client();
+    QImage& client = parts_.screen.Client();
     for (int i = 1; i <= 6; ++i) {
         const int x = 464 + 40 * (i / 4), y = 240 + 40 * ((i - 1) % 3);
         // The grey diagonals wipe what an earlier red cross drew outside the icon.
         DrawLine(client, x, y, x + 32, y + 32, PaletteColor(kGrey), kPenWidth);
         DrawLine(client, x + 32, y, x, y + 32, PaletteColor(kGrey), kPenWidth);
         DrawSmallSymbol(i, x, y);
-        if (game_.state.collected[static_cast<std::size_t>(i)] == 1) {
+        if (parts_.state.collected[static_cast<std::size_t>(i)] == 1) {
             DrawLine(client, x, y, x + 32, y + 32, PaletteColor(kLightRed), kPenWidth);
             DrawLine(client, x + 32, y, x, y + 32, PaletteColor(kLightRed), kPenWidth);
         }
     }
-    game_.accessibleBoard.CollectedShown(game_.state.collected);
+    parts_.accessibleBoard.CollectedShown(parts_.state.collected);
 }
 
 void Board::DrawSpinCounter() {
     PaintSpinCounter();
-    game_.ShowClient();
+    parts_.screen.ShowClient();
 }
 
 QString Board::SpinCounterText() const {
-    return QStringLiteral("Spins: ") + GroupedForScreen(game_.state.spinCount);
+    return QStringLiteral("Spins: ") + GroupedForScreen(parts_.state.spinCount);
 }
 
 void Board::PaintSpinCounter() {
     const QString text = SpinCounterText();
     DrawCentredShadowText(400, 2, kWhite, text, BoardFonts().small);
-    game_.accessibleBoard.SpinCounterShown(game_.state.spinCount, text);
+    parts_.accessibleBoard.SpinCounterShown(parts_.state.spinCount, text);
 }
 
 void Board::PaintLed(const std::vector<LedCell>& cells, int y) {
-    QImage& client = game_.Client();
-    const QImage& digits = game_.graphics.digits;
+    QImage& client = parts_.screen.Client();
+    const QImage& digits = parts_.graphics.digits;
     for (const LedCell& cell : cells) BlockCopy(client, cell.x, y, cell.width, kLedHeight, digits, cell.sourceX, 0);
 }
 
 void Board::DrawLedNumbers() {
     PaintLedNumbers();
-    game_.ShowClient();
+    parts_.screen.ShowClient();
 }
 
 void Board::PaintLedNumbers() {
-    const GameState& s = game_.state;
+    const GameState& s = parts_.state;
     PaintLed(MoneyFieldCells(s.credits, kCreditsX, kCreditsCells), kCreditsY);
     PaintLed(MoneyFieldCells(s.spinWager, kWagerX, kWagerCells), kWagerY);
     PaintLed(MoneyFieldCells(s.bonusPool, kPoolX, kPoolCells), kPoolY);
-    game_.accessibleBoard.MoneyShown(s.credits, s.spinWager, s.bonusPool);
-    if (game_.menus.SlotOnly())
+    parts_.accessibleBoard.MoneyShown(s.credits, s.spinWager, s.bonusPool);
+    if (parts_.menus.SlotOnly())
         PaintPayoffDigits(0, 7, s.spinWager);
     else
         PaintPayoffDigits(1, 6, s.spinWager);
@@ -213,16 +217,16 @@ void Board::PaintLedNumbers() {
 
 void Board::DrawPayoffDigits(int first, int last, float wager) {
     PaintPayoffDigits(first, last, wager);
-    game_.ShowClient();
+    parts_.screen.ShowClient();
 }
 
 void Board::PaintPayoffDigits(int first, int last, float wager) {
-    const bool slotOnly = game_.menus.SlotOnly();
+    const bool slotOnly = parts_.menus.SlotOnly();
     for (int r = first; r <= last; ++r) {
         // Only the rows of the current mode's table have a place on the board.
         if (r < 0 || r > 7 || (!slotOnly && (r == 0 || r == 7))) continue;
         const int y = (slotOnly ? SlotOnlyRowY(r) : TriviaRowY(r)) + 5;
-        const int amount = PayoffAmount(wager, game_.state.payTable[static_cast<std::size_t>(r)]);
+        const int amount = PayoffAmount(wager, parts_.state.payTable[static_cast<std::size_t>(r)]);
         if (r < 4)
             PaintLed(PayoffFieldCells(amount, kPayLeftX, kPayLeftCells), y);
         else
@@ -232,10 +236,10 @@ void Board::PaintPayoffDigits(int first, int last, float wager) {
 
 void Board::DigitColors(int index) {
     if (index < 0 || index > 6) return;
-    Graphics& g = game_.graphics;
+    Graphics& g = parts_.graphics;
     g.digits = g.digitSheets[static_cast<std::size_t>(index)];
-    CheckOnly(game_.menus.mnuDigits, index);
-    game_.state.labelColor = static_cast<std::int16_t>(kLabelColors[index]);
+    CheckOnly(parts_.menus.mnuDigits, index);
+    parts_.state.labelColor = static_cast<std::int16_t>(kLabelColors[index]);
     // Drawn over the board as it is: every caption and LED cell in its new colour.
     RedrawBoard();
 }

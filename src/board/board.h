@@ -6,15 +6,28 @@
 
 namespace reelwit {
 
-class Game;
+class AccessibleBoard;
+class ClientScreen;
+struct GameState;
+struct Graphics;
 struct LedCell;
+struct Menus;
+
+// What the board reads, draws with and draws into.
+struct BoardParts {
+    GameState& state;
+    Graphics& graphics;
+    const Menus& menus;
+    AccessibleBoard& accessibleBoard;  // told what the board now shows
+    ClientScreen& screen;
+};
 
 // Paints the board into the main window's client image: wheels at rest, pay
 // line, pay table, captions, LED fields, lever, category icons, spin counter.
 // Every public drawing command shows its result when it is done.
 class Board {
 public:
-    explicit Board(Game& game) : game_(game) {}
+    explicit Board(BoardParts parts) : parts_(parts) {}
 
     // Paints the whole board over what the window shows.
     void RedrawBoard();
@@ -59,7 +72,7 @@ private:
     // Draws the text centred on x, rounding half a width to even.
     void DrawCentredShadowText(int centreX, int y, int color, const QString& text, const QFont& font);
 
-    Game& game_;
+    BoardParts parts_;
     std::optional<Fonts> fonts_;
 };
 

@@ -4,15 +4,20 @@
 #include <QImage>
 #include <algorithm>
 
-#include "app/game.h"
+#include "app/core/game_state.h"
 #include "app/reelwit_window.h"
+#include "banner/banner.h"
 #include "gameset/core/rwq_file.h"
+#include "platform/client_screen.h"
+#include "platform/core/data_folder.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/number_text.h"
 #include "platform/core/program_folder.h"
 #include "platform/core/win1252.h"
 #include "platform/game_text.h"
 #include "platform/picture_file.h"
+#include "slot/reel_setup.h"
+#include "ui/menus.h"
 
 namespace reelwit {
 namespace {
@@ -65,12 +70,12 @@ bool GameSets::Playable(const std::filesystem::path& path, std::string& reason) 
 }
 
 std::vector<std::filesystem::path> GameSets::GameSetFiles() const {
-    std::vector<std::filesystem::path> files = game_.data.ListBySuffix(".RWQ");
+    std::vector<std::filesystem::path> files = parts_.data.ListBySuffix(".RWQ");
     std::error_code ec;
-    if (std::filesystem::equivalent(game_.folder.Dir(), game_.data.Dir(), ec)) return files;
+    if (std::filesystem::equivalent(parts_.folder.Dir(), parts_.data.Dir(), ec)) return files;
     // A player's copy in the data folder stands in for a shipped one of the same name.
     const auto added = files;
-    for (const auto& shipped : game_.folder.ListBySuffix(".RWQ")) {
+    for (const auto& shipped : parts_.folder.ListBySuffix(".RWQ")) {
         const bool replaced = std::any_of(added.begin(), added.end(), [&](const std::filesystem::path& own) {
             return EqualsIgnoringCase(own.filename().string(), shipped.filename().string());
         });
@@ -90,7 +95,7 @@ void GameSets::ListGameSets() {
             continue;
         }
         const GameSetHeader header = *ReadGameSetHeader(path);
-        game_.state.currentHeader = header;
+        parts_.state.currentHeader = header;
         Entry entry{Trimmed(header.Title()), path, {}};
         for (int c = 0; c < kCategories; ++c) entry.categories[static_cast<std::size_t>(c)] = Trimmed(header.CategoryName(c));
         const auto at = std::upper_bound(list1_.begin(), list1_.end(), entry, [&order](const Entry& a, const Entry& b) {
@@ -99,15 +104,15 @@ void GameSets::ListGameSets() {
         });
         list1_.insert(at, entry);
     }
-    Menus& menus = game_.menus;
+    Menus& menus = parts_.menus;
     for (std::size_t j = 0; j < list1_.size(); ++j) {
         QAction* action = j == 0 ? menus.mnuGames[0] : menus.AddGameEntry();
         action->setEnabled(true);
         action->setText(MenuCaption(list1_[j].title));
         if (j > 0)
-            QObject::connect(action, &QAction::triggered, game_.window.get(), [this, j] { ChooseGame(static_cast<int>(j)); });
+            QObject::connect(action, &QAction::triggered, parts_.window.get(), [this, j] { ChooseGame(static_cast<int>(j)); });
     }
-    QObject::connect(menus.mnuGames[0], &QAction::triggered, game_.window.get(), [this] { ChooseGame(0); });
+    QObject::connect(menus.mnuGames[0], &QAction::triggered, parts_.window.get(), [this] { ChooseGame(0); });
     std::vector<QString> titles;
     for (const Entry& entry : list1_) titles.push_back(FromGameText(entry.title));
     menus.GroupGameEntries(titles);
@@ -129,14 +134,14 @@ void GameSets::ChooseGame(int index) {
 }
 
 void GameSets::SetCaption(const std::string& title) {
-    game_.window->setWindowTitle(QStringLiteral("Reelwit: ") + FromGameText(title));
+    parts_.window->setWindowTitle(QStringLiteral("Reelwit: ") + FromGameText(title));
 }
 
 bool GameSets::LoadGameSet(const std::filesystem::path& path) {
-    GameState& s = game_.state;
+    GameState& s = parts_.state;
     const auto header = ReadGameSetHeader(path);
     if (!header) {
-        game_.dialogs().Problem("The game-set file " + path.filename().string() +
+        parts_.dialogs.Problem("The game-set file " + path.filename().string() +
                                     " can no longer be read. The game goes on with the game-set that was open.",
                                 "Game-Set Not Loaded");
         return false;
@@ -144,7 +149,7 @@ bool GameSets::LoadGameSet(const std::filesystem::path& path) {
     s.gameSetPath = path.string();
     s.currentHeader = *header;
     s.gameSetName = GameSetNameFromPath(path);
-    game_.banner.LoadBannerText();
+    parts_.banner.LoadBannerText();
 
     const CategoryRanges ranges = ComputeCategoryRanges(s.currentHeader);
     for (int c = 0; c < kCategories; ++c) {
@@ -158,10 +163,10 @@ bool GameSets::LoadGameSet(const std::filesystem::path& path) {
     const auto small = beside.Find(s.gameSetName + "B.BMP");
     s.smallSymbolSheetPath = small && SheetUsable(*small, 96) ? small->string() : std::string();
 
-    if (game_.menus.SlotOnly())
-        game_.reels.BuildSlotOnlyReels();
+    if (parts_.menus.SlotOnly())
+        parts_.reels.BuildSlotOnlyReels();
     else
-        game_.reels.BuildTriviaReels();
+        parts_.reels.BuildTriviaReels();
 
     const std::string stem = path.stem().string();
     for (int i = 1; i <= 6; ++i) {
@@ -178,14 +183,14 @@ bool GameSets::LoadGameSet(const std::filesystem::path& path) {
     s.bannerRendered = 0;
     s.aboutText = "There are several Reelwit versions.  This one is " + Trimmed(s.currentHeader.Title()) + "." +
                   s.lineBreak + s.lineBreak + kWhereFilesGo + s.lineBreak + s.lineBreak +
-                  Utf8ToWin1252(game_.data.Dir().string());
-    game_.RepaintWindow();
+                  Utf8ToWin1252(parts_.data.Dir().string());
+    parts_.screen.RepaintWindow();
     return true;
 }
 
 void GameSets::SetStartingBank() {
-    game_.state.credits = 500;
-    game_.state.maxWager = 50;
+    parts_.state.credits = 500;
+    parts_.state.maxWager = 50;
 }
 
 std::vector<CatalogEntry> GameSets::CatalogEntries() const {
@@ -206,7 +211,7 @@ void GameSets::ReportProblems() {
     std::string text = problems_.size() == 1 ? "This game-set cannot be played and was left out of the New Game menu:"
                                              : "These game-sets cannot be played and were left out of the New Game menu:";
     for (const auto& problem : problems_) text += "\n\n" + problem;
-    game_.dialogs().Problem(text, "Game-Sets Left Out");
+    parts_.dialogs.Problem(text, "Game-Sets Left Out");
 }
 
 }  // namespace reelwit

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,11 +8,31 @@
 
 namespace reelwit {
 
-class Game;
+class Banner;
+class ClientScreen;
+class DataFolder;
+class ProgramFolder;
+class ReelSetup;
+class ReelwitWindow;
+struct GameState;
+struct Menus;
+
+// Where game-sets are found, what opening one sets, and the parts that follow it.
+struct GameSetParts {
+    GameState& state;
+    Menus& menus;
+    const ProgramFolder& folder;
+    const DataFolder& data;
+    Dialogs& dialogs;
+    ClientScreen& screen;
+    const std::unique_ptr<ReelwitWindow>& window;
+    Banner& banner;   // reads the game-set's banner text
+    ReelSetup& reels;  // builds the wheels from its symbols
+};
 
 class GameSets {
 public:
-    explicit GameSets(Game& game) : game_(game) {}
+    explicit GameSets(GameSetParts parts) : parts_(parts) {}
 
     void ListGameSets();
     // The New Game command for entry i; also run for entry 0 at start-up.
@@ -38,7 +59,7 @@ private:
     void SetCaption(const std::string& title);
     std::vector<Entry> list1_;
     std::vector<std::string> problems_;
-    Game& game_;
+    GameSetParts parts_;
 };
 
 }  // namespace reelwit

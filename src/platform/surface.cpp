@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "app/core/game_state.h"
+#include "platform/core/palette.h"
 
 namespace reelwit {
 

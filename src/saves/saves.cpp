@@ -1,12 +1,14 @@
 #include "saves/saves.h"
 
-#include "app/game.h"
+#include "app/core/game_state.h"
 #include "platform/atomic_file.h"
+#include "platform/core/data_folder.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/number_text.h"
 #include "platform/core/program_folder.h"
 #include "platform/core/win1252.h"
 #include "saves/core/save_slot.h"
+#include "ui/menus.h"
 
 namespace reelwit {
 namespace {
@@ -19,10 +21,10 @@ bool ValidSlot(int slot) { return slot >= 0 && slot < kSaveSlots; }
 
 }  // namespace
 
-std::string Saves::FileName() const { return game_.state.gameSetName + ".SAV"; }
+std::string Saves::FileName() const { return parts_.state.gameSetName + ".SAV"; }
 
 std::filesystem::path Saves::FilePath() const {
-    return game_.data.FindEntry(FileName()).value_or(game_.data.Dir() / FileName());
+    return parts_.data.FindEntry(FileName()).value_or(parts_.data.Dir() / FileName());
 }
 
 std::optional<std::filesystem::path> Saves::UsableFile(const char* title) {
@@ -30,7 +32,7 @@ std::optional<std::filesystem::path> Saves::UsableFile(const char* title) {
     const std::string name = path.filename().string();
     const EntryKind kind = EntryKindAt(path);
     if (kind != EntryKind::Missing && kind != EntryKind::RegularFile) {
-        game_.dialogs().Problem("The saved-game file " + name + " " + WhyNotRegularFile(kind) +
+        parts_.dialogs.Problem("The saved-game file " + name + " " + WhyNotRegularFile(kind) +
                                     ", so the game neither reads nor writes it.\n\nTo keep saved games for this "
                                     "game-set, put a regular file in its place or remove it.",
                                 title);
@@ -38,7 +40,7 @@ std::optional<std::filesystem::path> Saves::UsableFile(const char* title) {
     }
     const auto size = RegularFileSize(path, Links::Refuse);
     if (size && *size > kLargestSaveFile) {
-        game_.dialogs().Problem("The saved-game file " + name + " is larger than 64 KiB, far larger than saved "
+        parts_.dialogs.Problem("The saved-game file " + name + " is larger than 64 KiB, far larger than saved "
                                     "games ever are, so the game leaves it untouched.\n\nTo keep saved games for "
                                     "this game-set, move it away.",
                                 title);
@@ -51,8 +53,8 @@ bool Saves::WriteFile(const std::filesystem::path& path, const std::string& byte
                       const char* title) {
     std::string why;
     // The first write makes the data folder.
-    if (game_.data.PathForWriting(FileName(), &why) && ReplaceFileAtomically(path, bytes, &why)) return true;
-    game_.dialogs().Problem("The saved-game file " + path.string() + " could not be " + action +
+    if (parts_.data.PathForWriting(FileName(), &why) && ReplaceFileAtomically(path, bytes, &why)) return true;
+    parts_.dialogs.Problem("The saved-game file " + path.string() + " could not be " + action +
                                 (why.empty() ? "." : ": " + why + ".") +
                                 "\n\nNothing was changed; the saved games are as they were.",
                             title);
@@ -64,7 +66,7 @@ std::optional<std::string> Saves::ReadPart(const std::filesystem::path& path, st
     if (EntryKindAt(path) == EntryKind::Missing) return std::string();
     auto bytes = ReadFileRange(path, offset, length, Links::Refuse);
     if (!bytes)
-        game_.dialogs().Problem("The saved-game file " + path.filename().string() +
+        parts_.dialogs.Problem("The saved-game file " + path.filename().string() +
                                     " could not be read, so the game could not be " + action +
                                     ".\n\nNothing was changed.",
                                 title);
@@ -80,8 +82,8 @@ bool Saves::EnsureSaveFile(const char* title) {
 
 void Saves::SaveGame(int slot, const std::string& name) {
     if (!ValidSlot(slot)) return;
-    const GameState& s = game_.state;
-    const Menus& m = game_.menus;
+    const GameState& s = parts_.state;
+    const Menus& m = parts_.menus;
     SlotValues v;
     v.credits = s.credits;
     v.bonusPool = s.bonusPool;
@@ -95,7 +97,7 @@ void Saves::SaveGame(int slot, const std::string& name) {
     v.digitColorIndex = CheckedIndex(m.mnuDigits);
     v.speedIndex = CheckedIndex(m.mnuSpeed);
     if (const auto problem = CapacityProblem(v)) {
-        game_.dialogs().Problem(*problem + "\n\nThe game was not saved; the saved games are as they were.",
+        parts_.dialogs.Problem(*problem + "\n\nThe game was not saved; the saved games are as they were.",
                                 kSaveTitle);
         return;
     }
@@ -119,7 +121,7 @@ void Saves::LoadGame(int slot) {
     if (!bytes) return;
     const SlotValues v = ReadSlotValues(bytes->size() == kSlotRecordSize ? SaveSlotRecord::Decode(*bytes)
                                                                          : EmptySlot(slot));
-    GameState& s = game_.state;
+    GameState& s = parts_.state;
     s.credits = static_cast<float>(v.credits);
     s.bonusPool = static_cast<float>(v.bonusPool);
     s.lastWager = static_cast<float>(v.lastWager);
@@ -127,23 +129,23 @@ void Saves::LoadGame(int slot) {
     for (std::size_t k = 0; k < 6; ++k) s.collected[k + 1] = RoundToInt16(v.collected[k]);
     // Each option is applied by its own menu command, so check marks, derived
     // values and the board follow. A damaged index leaves its option alone.
-    if (v.betIndex >= 0) game_.spin.BetAmount(v.betIndex);
-    if (v.modeIndex >= 0) game_.trivia.GameMode(v.modeIndex);
-    if (v.modeIndex == 1 && v.difficultyIndex >= 0) game_.trivia.Difficulty(v.difficultyIndex);
-    if (v.digitColorIndex >= 0) game_.board.DigitColors(v.digitColorIndex);
-    if (v.speedIndex >= 0) game_.options.SpinSpeed(v.speedIndex);
-    if (game_.menus.SlotOnly())
-        game_.reels.BuildSlotOnlyReels();
+    if (v.betIndex >= 0) parts_.betAmount(v.betIndex);
+    if (v.modeIndex >= 0) parts_.gameMode(v.modeIndex);
+    if (v.modeIndex == 1 && v.difficultyIndex >= 0) parts_.difficulty(v.difficultyIndex);
+    if (v.digitColorIndex >= 0) parts_.digitColors(v.digitColorIndex);
+    if (v.speedIndex >= 0) parts_.spinSpeed(v.speedIndex);
+    if (parts_.menus.SlotOnly())
+        parts_.buildSlotOnlyReels();
     else
-        game_.reels.BuildTriviaReels();
+        parts_.buildTriviaReels();
     // The options above redraw only when they are applied; the loaded credits,
     // pool, spins and symbols must show whatever the slot held.
-    game_.RepaintWindow();
+    parts_.repaintWindow();
 }
 
 void Saves::LoadSaveCommand(int index) {
-    if (game_.state.gameSetName.empty()) {
-        game_.dialogs().Problem("No game-set is open, so there are no saved games to load or save.",
+    if (parts_.state.gameSetName.empty()) {
+        parts_.dialogs.Problem("No game-set is open, so there are no saved games to load or save.",
                                 index == 1 ? kSaveTitle : kLoadTitle);
         return;
     }
@@ -156,12 +158,12 @@ void Saves::LoadSaveCommand(int index) {
     for (int k = 0; k < kSaveSlots; ++k)
         names[static_cast<std::size_t>(k)] = Win1252ToUtf8(Trimmed(ReadSlot(*bytes, k).slotName));
     if (index == 1) {
-        const SaveChoice choice = game_.dialogs().ChooseSaveSlot(names);
+        const SaveChoice choice = parts_.dialogs.ChooseSaveSlot(names);
         if (ValidSlot(choice.slot) && !Trimmed(choice.name).empty()) SaveGame(choice.slot, Trimmed(choice.name));
     } else {
-        game_.state.chosenSaveSlot = -1;
-        game_.state.chosenSaveSlot = static_cast<std::int16_t>(game_.dialogs().ChooseLoadSlot(names));
-        if (ValidSlot(game_.state.chosenSaveSlot)) LoadGame(game_.state.chosenSaveSlot);
+        parts_.state.chosenSaveSlot = -1;
+        parts_.state.chosenSaveSlot = static_cast<std::int16_t>(parts_.dialogs.ChooseLoadSlot(names));
+        if (ValidSlot(parts_.state.chosenSaveSlot)) LoadGame(parts_.state.chosenSaveSlot);
     }
 }
 

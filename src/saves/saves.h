@@ -2,16 +2,37 @@
 // Saved games: ten slots per game-set in <set>.SAV, and the Load and Save
 // commands of the File menu.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
 namespace reelwit {
 
-class Game;
+class DataFolder;
+class Dialogs;
+struct GameState;
+struct Menus;
+
+// What the saved games read and write, and the option commands a loaded game
+// is applied through.
+struct SaveParts {
+    GameState& state;
+    const Menus& menus;
+    DataFolder& data;
+    Dialogs& dialogs;
+    std::function<void(int)> betAmount;
+    std::function<void(int)> gameMode;
+    std::function<void(int)> difficulty;
+    std::function<void(int)> digitColors;
+    std::function<void(int)> spinSpeed;
+    std::function<void()> buildSlotOnlyReels;
+    std::function<void()> buildTriviaReels;
+    std::function<void()> repaintWindow;
+};
 
 class Saves {
 public:
-    explicit Saves(Game& game) : game_(game) {}
+    explicit Saves(SaveParts parts) : parts_(std::move(parts)) {}
 
     // Creates the open game-set's saved-game file with ten empty slots if it
     // does not exist. False (after telling the player) if it cannot be made
@@ -40,7 +61,7 @@ private:
                                         const char* action, const char* title);
     bool WriteFile(const std::filesystem::path& path, const std::string& bytes, const char* action,
                    const char* title);
-    Game& game_;
+    SaveParts parts_;
 };
 
 }  // namespace reelwit

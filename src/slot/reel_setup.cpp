@@ -2,7 +2,8 @@
 
 #include <QImage>
 
-#include "app/game.h"
+#include "app/core/game_state.h"
+#include "app/graphics.h"
 #include "platform/core/number_text.h"
 #include "platform/core/program_folder.h"
 #include "platform/picture_file.h"
@@ -34,8 +35,8 @@ void RenderStrip(QImage& picture, const StripSymbols& strip, const QImage& sheet
 }  // namespace
 
 void ReelSetup::LoadSymbolSheets() {
-    GameState& s = game_.state;
-    Graphics& g = game_.graphics;
+    GameState& s = parts_.state;
+    Graphics& g = parts_.graphics;
     g.picture2 = LoadSheet(s.symbolSheetPath);
     // Without a small sheet the old one stays; the board then shrinks the big cells.
     const std::string small = Trimmed(s.smallSymbolSheetPath);
@@ -43,21 +44,21 @@ void ReelSetup::LoadSymbolSheets() {
 }
 
 void ReelSetup::BuildSlotOnlyReels() {
-    GameState& s = game_.state;
+    GameState& s = parts_.state;
     s.stripA = StripFromDefinition(JoinStripDefinition(kSlotOnlyStripA));
     s.payTable = kSlotOnlyPayTable;
     LoadSymbolSheets();
-    RenderStrip(game_.graphics.slotWheel, s.stripA, game_.graphics.picture2);
+    RenderStrip(parts_.graphics.slotWheel, s.stripA, parts_.graphics.picture2);
 }
 
 void ReelSetup::BuildTriviaReels() {
-    GameState& s = game_.state;
+    GameState& s = parts_.state;
     s.stripA = StripFromDefinition(JoinStripDefinition(kTriviaStripA));
     s.stripB = StripFromDefinition(JoinStripDefinition(kTriviaStripB));
     s.payTable = kTriviaPayTable;
     LoadSymbolSheets();
-    RenderStrip(game_.graphics.slotWheel, s.stripA, game_.graphics.picture2);
-    RenderStrip(game_.graphics.thirdWheel, s.stripB, game_.graphics.picture2);
+    RenderStrip(parts_.graphics.slotWheel, s.stripA, parts_.graphics.picture2);
+    RenderStrip(parts_.graphics.thirdWheel, s.stripB, parts_.graphics.picture2);
 }
 
 }  // namespace reelwit

@@ -2,11 +2,18 @@
 
 namespace reelwit {
 
-class Game;
+struct GameState;
+struct Graphics;
+
+// The game's state and the pictures the reels are built into.
+struct ReelParts {
+    GameState& state;
+    Graphics& graphics;
+};
 
 class ReelSetup {
 public:
-    explicit ReelSetup(Game& game) : game_(game) {}
+    explicit ReelSetup(ReelParts parts) : parts_(parts) {}
 
     void BuildSlotOnlyReels();
     void BuildTriviaReels();
@@ -14,7 +21,7 @@ public:
 private:
     // Loads the symbol sheet, and the small sheet when the game-set has one.
     void LoadSymbolSheets();
-    Game& game_;
+    ReelParts parts_;
 };
 
 }  // namespace reelwit

@@ -1,14 +1,23 @@
 #include "slot/spin.h"
 
-#include "app/game.h"
+#include "app/core/game_state.h"
+#include "app/graphics.h"
 #include "app/reelwit_window.h"
+#include "banner/banner.h"
+#include "board/accessible_board.h"
+#include "board/board.h"
+#include "platform/client_screen.h"
+#include "platform/core/clock.h"
 #include "platform/core/dialogs.h"
+#include "platform/core/event_pump.h"
 #include "platform/core/frame_pacer.h"
 #include "platform/core/random_source.h"
 #include "platform/surface.h"
 #include "slot/core/reel_plan.h"
 #include "slot/core/settlement.h"
 #include "slot/core/win_rules.h"
+#include "sound/game_sounds.h"
+#include "ui/menus.h"
 
 namespace reelwit {
 namespace {
@@ -49,37 +58,37 @@ void Spin::KeyDown(int& keyCode) {
 }
 
 void Spin::PlaceBet() {
-    GameState& s = game_.state;
+    GameState& s = parts_.state;
     if (s.menusEnabled != 1) return;
     const Bet bet = TakeBet(StakeOf(s), s.betUnit, s.maxWager);
     if (bet.refusal) {
         ShowRefusal(*bet.refusal);
         return;
     }
-    game_.sounds.PlayBetSound();
+    parts_.sounds.PlayBetSound();
     Apply(bet.after, s);
-    game_.board.DrawLedNumbers();
-    game_.ShowClient();
+    parts_.board.DrawLedNumbers();
+    parts_.screen.ShowClient();
     if (bet.startsSpin) RequestSpin();
 }
 
 void Spin::ShowRefusal(WagerRefusal refusal) {
     const Notice notice = NoticeOf(refusal);
-    game_.dialogs().Exclamation(notice.text, notice.title);
+    parts_.dialogs.Exclamation(notice.text, notice.title);
 }
 
 void Spin::RequestSpin() {
     // A request while a spin or a question is under way changes nothing.
-    if (game_.state.menusEnabled != 1) return;
+    if (parts_.state.menusEnabled != 1) return;
     // An automatic run is a loop, not a chain of nested calls.
-    while (RunOneSpin() && !game_.Ending()) {
+    while (RunOneSpin() && !parts_.screen.Ending()) {
     }
     // However the spinning stopped, the banner scrolls on.
-    if (!game_.Ending()) game_.banner.ResumeIfOn();
+    if (!parts_.screen.Ending()) parts_.banner.ResumeIfOn();
 }
 
 bool Spin::RunOneSpin() {
-    GameState& s = game_.state;
+    GameState& s = parts_.state;
     if (s.menusEnabled != 1) return false;
     const SpinWager wager = TakeSpinWager(StakeOf(s), s.lastWager);
     if (wager.refusal) {
@@ -88,49 +97,49 @@ bool Spin::RunOneSpin() {
     }
     if (wager.repeated) {
         Apply(wager.after, s);
-        game_.board.DrawLedNumbers();
+        parts_.board.DrawLedNumbers();
     }
     SetMenusEnabled(false);
     s.lastWager = s.spinWager;
-    game_.banner.BlankBanner();
+    parts_.banner.BlankBanner();
 
-    game_.random().Randomize();
+    parts_.random.Randomize();
     ++s.spinCount;
-    s.reels = PlanReels(s.wheelLeft, s.wheelTop, game_.random());
+    s.reels = PlanReels(s.wheelLeft, s.wheelTop, parts_.random);
     // The old counter is covered with a plain patch of the board before the new one is drawn.
-    QImage& client = game_.Client();
+    QImage& client = parts_.screen.Client();
     BlockCopy(client, 350, 2, 100, 20, client, 450, 90);
-    game_.board.DrawSpinCounter();
-    game_.FlushClient();
+    parts_.board.DrawSpinCounter();
+    parts_.screen.FlushClient();
 
     AnimateSpin();
-    if (game_.Ending()) return false;
-    if (game_.menus.SlotOnly())
-        game_.board.DrawPayoffDigits(0, 7, 0);
+    if (parts_.screen.Ending()) return false;
+    if (parts_.menus.SlotOnly())
+        parts_.board.DrawPayoffDigits(0, 7, 0);
     else
-        game_.board.DrawPayoffDigits(1, 6, 0);
+        parts_.board.DrawPayoffDigits(1, 6, 0);
     // The loss sound holds the game: the cleared column shows before it.
-    game_.FlushClient();
+    parts_.screen.FlushClient();
     EvaluateSpin();
-    if (game_.Ending()) return false;
-    game_.accessibleBoard.SpinSettled();
+    if (parts_.screen.Ending()) return false;
+    parts_.accessibleBoard.SpinSettled();
 
     if (s.spinCount == 3) {
-        game_.menus.mnuQuickHelp->setChecked(false);
-        game_.window->imgBet->hide();
-        game_.window->imgSpin->hide();
+        parts_.menus.mnuQuickHelp->setChecked(false);
+        parts_.window->imgBet->hide();
+        parts_.window->imgSpin->hide();
     }
-    return game_.menus.AutoSpin() && s.winMultiplier == 0;
+    return parts_.menus.AutoSpin() && s.winMultiplier == 0;
 }
 
 FramePacer Spin::Pacer() {
-    return FramePacer(game_.clock(), game_.pump(), [this] { return game_.Ending(); });
+    return FramePacer(parts_.clock, parts_.pump, [this] { return parts_.screen.Ending(); });
 }
 
 void Spin::AnimateSpin() {
-    QImage& client = game_.Client();
-    const Graphics& g = game_.graphics;
-    const auto delay = static_cast<std::uint32_t>(game_.state.spinDelay);
+    QImage& client = parts_.screen.Client();
+    const Graphics& g = parts_.graphics;
+    const auto delay = static_cast<std::uint32_t>(parts_.state.spinDelay);
     FramePacer pacer = Pacer();
 
     // The lever is pulled down in eight steps; nothing else is handled meanwhile.
@@ -139,35 +148,35 @@ void Spin::AnimateSpin() {
         pacer.WaitWithoutPumping();
         BlockCopy(client, 345, 113 + 15 * k, 101, 70, g.handle[1], 0, 0);
         BlockCopy(client, 345, 128 + 15 * k, 101, 70, g.handle[0], 0, 0);
-        game_.FlushClient();
+        parts_.screen.FlushClient();
     }
-    if (game_.Ending()) return;
+    if (parts_.screen.Ending()) return;
 
     pacer.Start(delay);
-    game_.sounds.PlayTickSound();
+    parts_.sounds.PlayTickSound();
     pacer.PlayFrames(kShownFrames, [this](int f) { ShowFrame(f); });
 }
 
 void Spin::ShowFrame(int f) {
-    GameState& s = game_.state;
-    QImage& client = game_.Client();
-    const Graphics& g = game_.graphics;
+    GameState& s = parts_.state;
+    QImage& client = parts_.screen.Client();
+    const Graphics& g = parts_.graphics;
     // The lever springs back over the first nine frames.
     if (f <= 8) BlockCopy(client, 345, 248 - 15 * f, 101, 90, g.handle[0], 0, 0);
     for (int w = kFirstWheel; w <= kLastWheel; ++w) {
-        const QImage& strip = (w == kLastWheel && !game_.menus.SlotOnly()) ? g.thirdWheel : g.slotWheel;
+        const QImage& strip = (w == kLastWheel && !parts_.menus.SlotOnly()) ? g.thirdWheel : g.slotWheel;
         const WheelFrame& frame = s.Frame(w, f);
         BlockCopy(client, frame.x, frame.y, 64, 132, strip, 0, frame.offset);
-        game_.board.DrawPayLine();
-        game_.sounds.PlayTickSound();
+        parts_.board.DrawPayLine();
+        parts_.sounds.PlayTickSound();
     }
-    if (f == StopFrame(3) || f == StopFrame(4) || f == StopFrame(5)) game_.sounds.PlayStopSound();
-    game_.FlushClient();
+    if (f == StopFrame(3) || f == StopFrame(4) || f == StopFrame(5)) parts_.sounds.PlayStopSound();
+    parts_.screen.FlushClient();
 }
 
 void Spin::EvaluateSpin() {
-    GameState& s = game_.state;
-    const GameMode mode = game_.menus.SlotOnly() ? GameMode::SlotOnly : GameMode::SlotAndTrivia;
+    GameState& s = parts_.state;
+    const GameMode mode = parts_.menus.SlotOnly() ? GameMode::SlotOnly : GameMode::SlotAndTrivia;
     const auto symbol = [&s](const StripSymbols& strip, int wheel) {
         return strip[static_cast<std::size_t>(s.reels.StopSymbol(wheel))];
     };
@@ -177,29 +186,29 @@ void Spin::EvaluateSpin() {
     if (settled.winClass) s.winClass = static_cast<std::int16_t>(*settled.winClass);
     s.winMultiplier = static_cast<std::int16_t>(settled.multiplier);
     if (settled.end == SpinEnd::Loss) {
-        game_.sounds.PlayLossSound();
+        parts_.sounds.PlayLossSound();
         SetMenusEnabled(true);
         s.spinWager = 0;
         return;
     }
-    game_.board.DrawPayoffDigits(s.winClass, s.winClass, s.spinWager);
-    game_.FlushClient();
+    parts_.board.DrawPayoffDigits(s.winClass, s.winClass, s.spinWager);
+    parts_.screen.FlushClient();
     const float wager = s.spinWager;
     // The top prize flashes the light instead of playing a win sound.
     if (settled.end == SpinEnd::TopPrize)
         PlayCelebration();
     else
-        game_.sounds.PlayWinSound(s.winClass);
+        parts_.sounds.PlayWinSound(s.winClass);
     if (settled.end == SpinEnd::Question) {
-        game_.trivia.AskQuestion(settled.questionCategory);
+        parts_.askQuestion(settled.questionCategory);
         return;
     }
     const Payout& payout = settled.payout;
     if (payout.collects != 0) {
         s.collected[static_cast<std::size_t>(payout.collects)] = 1;
         // The new cross shows at once, before a bonus celebration holds the game.
-        game_.RepaintWindow();
-        game_.FlushClient();
+        parts_.screen.RepaintWindow();
+        parts_.screen.FlushClient();
     }
     SetMenusEnabled(true);
     s.credits = s.credits + payout.winnings;
@@ -209,7 +218,7 @@ void Spin::EvaluateSpin() {
 }
 
 void Spin::PayBonus(float bonus) {
-    GameState& s = game_.state;
+    GameState& s = parts_.state;
     PlayCelebration();
     s.credits = s.credits + bonus;
     s.bonusPool = kPoolStart;
@@ -218,51 +227,51 @@ void Spin::PayBonus(float bonus) {
 
 void Spin::ShowPayment(float wager) {
     // The player sees what was paid at once; the winning row keeps its amount.
-    GameState& s = game_.state;
-    game_.board.DrawLedNumbers();
-    game_.board.DrawPayoffDigits(s.winClass, s.winClass, wager);
-    game_.board.DrawCategoryIcons();
-    game_.ShowClient();
+    GameState& s = parts_.state;
+    parts_.board.DrawLedNumbers();
+    parts_.board.DrawPayoffDigits(s.winClass, s.winClass, wager);
+    parts_.board.DrawCategoryIcons();
+    parts_.screen.ShowClient();
 }
 
 void Spin::PlayCelebration() {
     FramePacer pacer = Pacer();
     pacer.Start(kCelebrationStep);
-    for (int n = 0; n < 60 && !game_.Ending(); ++n) {
+    for (int n = 0; n < 60 && !parts_.screen.Ending(); ++n) {
         pacer.WaitWithoutPumping();
-        if (n % 12 == 0) game_.sounds.PlayBonusSound();
+        if (n % 12 == 0) parts_.sounds.PlayBonusSound();
         ShowLight((n + 1) % 2 == 1 ? 2 : 1);
     }
     ShowLight(0);
 }
 
 void Spin::ShowLight(int picture) {
-    QLabel* light = game_.window->image1;
-    light->setPixmap(QPixmap::fromImage(game_.graphics.lights[static_cast<std::size_t>(picture)]));
+    QLabel* light = parts_.window->image1;
+    light->setPixmap(QPixmap::fromImage(parts_.graphics.lights[static_cast<std::size_t>(picture)]));
     light->repaint();
 }
 
 void Spin::SetMenusEnabled(bool enabled) {
-    const Menus& m = game_.menus;
+    const Menus& m = parts_.menus;
     for (QMenu* menu : {m.menu0, m.menu1, m.menu2, m.menu4}) menu->menuAction()->setEnabled(enabled);
-    game_.state.menusEnabled = enabled ? 1 : 0;
+    parts_.state.menusEnabled = enabled ? 1 : 0;
 }
 
 void Spin::BetAmount(int index) {
-    CheckOnly(game_.menus.mnuBet, index);
+    CheckOnly(parts_.menus.mnuBet, index);
     const BetChoice& choice = kBetChoices[index];
-    game_.state.betUnit = choice.unit;
-    game_.state.betUnitLabel = choice.label;
-    game_.state.betUnitColor = choice.color;
-    game_.RepaintWindow();
+    parts_.state.betUnit = choice.unit;
+    parts_.state.betUnitLabel = choice.label;
+    parts_.state.betUnitColor = choice.color;
+    parts_.screen.RepaintWindow();
 }
 
 void Spin::Borrow(int index) {
-    game_.state.credits = game_.state.credits + kLoans[index];
-    game_.board.DrawLedNumbers();
-    game_.ShowClient();
+    parts_.state.credits = parts_.state.credits + kLoans[index];
+    parts_.board.DrawLedNumbers();
+    parts_.screen.ShowClient();
 }
 
-void Spin::AutoSpinCommand() { game_.menus.mnuAuto->setChecked(!game_.menus.mnuAuto->isChecked()); }
+void Spin::AutoSpinCommand() { parts_.menus.mnuAuto->setChecked(!parts_.menus.mnuAuto->isChecked()); }
 
 }  // namespace reelwit

@@ -1,14 +1,48 @@
 #pragma once
+#include <functional>
+#include <memory>
+#include <utility>
 
 namespace reelwit {
 
+class AccessibleBoard;
+class Banner;
+class Board;
+class ClientScreen;
+class Clock;
+class Dialogs;
+class EventPump;
 class FramePacer;
-class Game;
+class GameSounds;
+class RandomSource;
+class ReelwitWindow;
+struct GameState;
+struct Graphics;
+struct Menus;
+
+// What the slot reads, draws, plays and paces itself with, and the hand-over
+// to the questions when a spin wins one.
+struct SpinParts {
+    GameState& state;
+    Graphics& graphics;
+    Menus& menus;
+    Clock& clock;
+    EventPump& pump;
+    RandomSource& random;
+    Dialogs& dialogs;
+    ClientScreen& screen;
+    const std::unique_ptr<ReelwitWindow>& window;
+    Board& board;
+    GameSounds& sounds;
+    Banner& banner;
+    AccessibleBoard& accessibleBoard;
+    std::function<void(int category)> askQuestion;
+};
 enum class WagerRefusal;
 
 class Spin {
 public:
-    explicit Spin(Game& game) : game_(game) {}
+    explicit Spin(SpinParts parts) : parts_(std::move(parts)) {}
 
     // The click areas: 0 the lever knob, any other the bet dome.
     void ClickArea(int index);
@@ -35,7 +69,7 @@ private:
     void ShowFrame(int frame);
     void ShowLight(int picture);
     void ShowPayment(float wager);
-    Game& game_;
+    SpinParts parts_;
 };
 
 }  // namespace reelwit

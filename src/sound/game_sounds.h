@@ -3,11 +3,26 @@
 
 namespace reelwit {
 
-class Game;
+class ClientScreen;
+class ProgramFolder;
+class RandomSource;
+class SoundDevice;
+struct GameState;
+struct Menus;
+
+// What the game's sounds read and play through.
+struct SoundParts {
+    GameState& state;
+    Menus& menus;
+    const ProgramFolder& folder;
+    RandomSource& random;
+    SoundDevice& device;
+    const ClientScreen& screen;  // no sound plays while the window is minimized
+};
 
 class GameSounds {
 public:
-    explicit GameSounds(Game& game) : game_(game) {}
+    explicit GameSounds(SoundParts parts) : parts_(parts) {}
 
     std::string ReadSoundFile(const std::string& name);
     void PlayTickSound();
@@ -21,7 +36,7 @@ public:
 
 private:
     bool MayPlay() const;
-    Game& game_;
+    SoundParts parts_;
 };
 
 }  // namespace reelwit

@@ -1,16 +1,22 @@
 #include "trivia/trivia.h"
 
-#include "app/game.h"
+#include "app/core/game_state.h"
 #include "app/reelwit_window.h"
+#include "board/accessible_board.h"
+#include "board/board.h"
+#include "platform/client_screen.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/number_text.h"
 #include "platform/core/picture_format.h"
 #include "platform/core/random_source.h"
 #include "platform/game_text.h"
 #include "platform/screen_number.h"
+#include "slot/reel_setup.h"
+#include "sound/game_sounds.h"
 #include "trivia/core/answer_settlement.h"
 #include "trivia/core/question_choice.h"
 #include "trivia/question_panel.h"
+#include "ui/menus.h"
 
 namespace reelwit {
 namespace {
@@ -20,11 +26,11 @@ QString Amount(float amount) { return GroupedForScreen(amount); }
 }  // namespace
 
 void Trivia::AskQuestion(int category) {
-    GameState& s = game_.state;
-    game_.random().Randomize();
+    GameState& s = parts_.state;
+    parts_.random.Randomize();
     ShuffleAnswerOrder();
     const int n = ChooseQuestion(s.questionOrder, s.categoryStart[static_cast<std::size_t>(category)],
-                                 s.categoryCount[static_cast<std::size_t>(category)], game_.random());
+                                 s.categoryCount[static_cast<std::size_t>(category)], parts_.random);
     const auto record = n < 0 ? std::nullopt : ReadQuestionRecord(s.gameSetPath, n);
     if (!record) {
         SettleWithoutQuestion();
@@ -34,11 +40,11 @@ void Trivia::AskQuestion(int category) {
     ShowPanel(category);
 }
 
-void Trivia::ShuffleAnswerOrder() { answerOrder_ = ShuffledAnswerOrder(game_.random()); }
+void Trivia::ShuffleAnswerOrder() { answerOrder_ = ShuffledAnswerOrder(parts_.random); }
 
 void Trivia::ShowPanel(int category) {
-    GameState& s = game_.state;
-    QuestionPanel& panel = *game_.window->frame1;
+    GameState& s = parts_.state;
+    QuestionPanel& panel = *parts_.window->frame1;
     for (int j = 0; j < 4; ++j) {
         panel.command1[static_cast<std::size_t>(j)]->setEnabled(true);
         panel.command1[static_cast<std::size_t>(j)]->show();
@@ -65,8 +71,8 @@ void Trivia::ShowPanel(int category) {
 }
 
 void Trivia::AnswerClicked(int index) {
-    GameState& s = game_.state;
-    QuestionPanel& panel = *game_.window->frame1;
+    GameState& s = parts_.state;
+    QuestionPanel& panel = *parts_.window->frame1;
     for (QPushButton* button : panel.command1) button->setEnabled(false);
     const bool right = IsRightAnswer(shownAnswers_[static_cast<std::size_t>(index)], s.currentQuestion.Answer(1));
     const AnswerSettlement settled = Settle(right);
@@ -76,7 +82,7 @@ void Trivia::AnswerClicked(int index) {
         panel.SetCaption(QStringLiteral("You won ") + Amount(settled.shownAmount) + QStringLiteral(" credits!"));
         panel.command2->show();
         panel.repaint();
-        game_.sounds.PlayWinSound(7);
+        parts_.sounds.PlayWinSound(7);
         PayRightAnswer(settled.payout);
     } else {
         if (const int symbol = settled.payout.uncollects) s.collected[static_cast<std::size_t>(symbol)] = 0;
@@ -84,50 +90,50 @@ void Trivia::AnswerClicked(int index) {
         panel.SetCaption(QStringLiteral("You didn't win ") + Amount(settled.shownAmount) + QStringLiteral(" credits!"));
         panel.command2->show();
         panel.repaint();
-        game_.sounds.PlayLossSound();
+        parts_.sounds.PlayLossSound();
         s.spinWager = 0;
     }
-    game_.accessibleBoard.AnswerSettled(right);
+    parts_.accessibleBoard.AnswerSettled(right);
 }
 
 AnswerSettlement Trivia::Settle(bool right) const {
-    const GameState& s = game_.state;
+    const GameState& s = parts_.state;
     const QuestionedWin win{s.winClass, s.winMultiplier, s.spinWager, s.lastWager};
-    return SettleAnswer(right, win, s.collected, s.bonusPool, game_.menus.Hard() ? Difficulty::Hard : Difficulty::Easy);
+    return SettleAnswer(right, win, s.collected, s.bonusPool, parts_.menus.Hard() ? Difficulty::Hard : Difficulty::Easy);
 }
 
 void Trivia::PayRightAnswer(const Payout& payout) {
-    GameState& s = game_.state;
+    GameState& s = parts_.state;
     s.credits = s.credits + payout.winnings;
     s.spinWager = 0;
     if (payout.collects != 0) s.collected[static_cast<std::size_t>(payout.collects)] = 1;
     if (!payout.bonus) return;
     // All six icons show their cross while the bonus is celebrated.
-    game_.board.DrawCategoryIcons();
-    game_.FlushClient();
-    game_.spin.PayBonus(*payout.bonus);
+    parts_.board.DrawCategoryIcons();
+    parts_.screen.FlushClient();
+    parts_.handOver.payBonus(*payout.bonus);
 }
 
 void Trivia::SettleWithoutQuestion() {
     // The player loses nothing when the question cannot be read: the win is
     // settled as a right answer would settle it.
-    const std::string file = std::filesystem::path(game_.state.gameSetPath).filename().string();
-    game_.dialogs().Problem("The question could not be read from the game-set file " + file +
+    const std::string file = std::filesystem::path(parts_.state.gameSetPath).filename().string();
+    parts_.dialogs.Problem("The question could not be read from the game-set file " + file +
                                 ". Your win is paid as if you had answered it right.",
                             "Question Not Available");
     PayRightAnswer(Settle(true).payout);
-    game_.spin.SetMenusEnabled(true);
-    game_.RepaintWindow();
+    parts_.handOver.setMenusEnabled(true);
+    parts_.screen.RepaintWindow();
 }
 
 void Trivia::OkClicked() {
-    game_.spin.SetMenusEnabled(true);
-    game_.window->frame1->hide();
-    game_.RepaintWindow();
+    parts_.handOver.setMenusEnabled(true);
+    parts_.window->frame1->hide();
+    parts_.screen.RepaintWindow();
 }
 
 bool Trivia::KeyDown(int keyCode) {
-    QuestionPanel& panel = *game_.window->frame1;
+    QuestionPanel& panel = *parts_.window->frame1;
     if (panel.isHidden()) return false;
     if (keyCode >= '1' && keyCode <= '4') {
         QPushButton* button = panel.command1[static_cast<std::size_t>(keyCode - '1')];
@@ -142,16 +148,16 @@ bool Trivia::KeyDown(int keyCode) {
 }
 
 void Trivia::GameMode(int index) {
-    CheckOnly(game_.menus.mnuMode, index);
+    CheckOnly(parts_.menus.mnuMode, index);
     if (index == 0)
-        game_.reels.BuildSlotOnlyReels();
+        parts_.reels.BuildSlotOnlyReels();
     else
-        game_.reels.BuildTriviaReels();
-    game_.RepaintWindow();
+        parts_.reels.BuildTriviaReels();
+    parts_.screen.RepaintWindow();
 }
 
-void Trivia::Difficulty(int index) { CheckOnly(game_.menus.mnuDiff, index); }
+void Trivia::Difficulty(int index) { CheckOnly(parts_.menus.mnuDiff, index); }
 
-void Trivia::OptionsMenuOpened() { game_.menus.mnuDiffMenu->menuAction()->setEnabled(!game_.menus.SlotOnly()); }
+void Trivia::OptionsMenuOpened() { parts_.menus.mnuDiffMenu->menuAction()->setEnabled(!parts_.menus.SlotOnly()); }
 
 }  // namespace reelwit

@@ -1,16 +1,49 @@
 #pragma once
 #include <array>
+#include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 
 namespace reelwit {
 
-class Game;
+class AccessibleBoard;
+class Board;
+class ClientScreen;
+class Dialogs;
+class GameSounds;
+class RandomSource;
+class ReelSetup;
+class ReelwitWindow;
 struct AnswerSettlement;
+struct GameState;
+struct Menus;
 struct Payout;
+
+// What the questions hand back to the slot once an answer is settled.
+struct TriviaHandOver {
+    std::function<void(float bonus)> payBonus;
+    std::function<void(bool enabled)> setMenusEnabled;
+};
+
+// What the questions read, show, play and hand back through.
+struct TriviaParts {
+    GameState& state;
+    Menus& menus;
+    Dialogs& dialogs;
+    RandomSource& random;
+    ClientScreen& screen;
+    const std::unique_ptr<ReelwitWindow>& window;  // holds the question panel
+    Board& board;
+    GameSounds& sounds;
+    ReelSetup& reels;
+    AccessibleBoard& accessibleBoard;
+    TriviaHandOver handOver;
+};
 
 class Trivia {
 public:
-    explicit Trivia(Game& game) : game_(game) {}
+    explicit Trivia(TriviaParts parts) : parts_(std::move(parts)) {}
 
     void AskQuestion(int category);
     void AnswerClicked(int index);
@@ -33,7 +66,7 @@ private:
     void PayRightAnswer(const Payout& payout);
     std::string answerOrder_ = "0123";
     std::array<std::string, 4> shownAnswers_;  // the text of each row, Windows-1252
-    Game& game_;
+    TriviaParts parts_;
 };
 
 }  // namespace reelwit

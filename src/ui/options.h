@@ -1,12 +1,31 @@
 #pragma once
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace reelwit {
 
-class Game;
+class DataFolder;
+class Dialogs;
+class ProgramFolder;
+struct CatalogEntry;
+struct GameState;
+struct Menus;
+
+// What the option and Help commands read, set and open.
+struct OptionsParts {
+    GameState& state;
+    Menus& menus;
+    const ProgramFolder& folder;
+    const DataFolder& data;
+    Dialogs& dialogs;
+    std::function<void(bool on)> showQuickHelp;  // the hints beside the bet dome and the lever
+    std::function<std::vector<CatalogEntry>()> catalogEntries;
+};
 
 class Options {
 public:
-    explicit Options(Game& game) : game_(game) {}
+    explicit Options(OptionsParts parts) : parts_(std::move(parts)) {}
 
     void SpinSpeed(int index);
     void QuickHelp();
@@ -15,7 +34,7 @@ public:
     void About();
 
 private:
-    Game& game_;
+    OptionsParts parts_;
 };
 
 }  // namespace reelwit

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "gameset/core/rwq_file.h"
+#include "platform/core/palette.h"
 #include "slot/core/reel_plan.h"
 
 namespace reelwit {
@@ -72,8 +73,5 @@ struct GameState {
     WheelFrame& Frame(int wheel, int f) { return reels.Frame(wheel, f); }
     const WheelFrame& Frame(int wheel, int f) const { return reels.Frame(wheel, f); }
 };
-
-// The 16-colour palette that colours are chosen from by number.
-std::uint32_t PaletteRgb(int index);
 
 }  // namespace reelwit

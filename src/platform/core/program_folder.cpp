@@ -161,4 +161,13 @@ std::string WhyNotRegularFile(EntryKind kind) {
     }
 }
 
+std::filesystem::path CompanionPath(const ProgramFolder& folder, const std::string& gameSetPath,
+                                    std::string_view name) {
+    if (!gameSetPath.empty()) {
+        const ProgramFolder beside(std::filesystem::path(gameSetPath).parent_path());
+        if (auto found = beside.Find(name)) return *found;
+    }
+    return folder.PathFor(name);
+}
+
 }  // namespace reelwit

@@ -75,4 +75,10 @@ constexpr char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<ch
 constexpr char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 
+// A companion of a game-set file (its pictures and own sounds): the file
+// beside it, or else the program folder's. An empty game-set path means none
+// is open.
+std::filesystem::path CompanionPath(const ProgramFolder& folder, const std::string& gameSetPath,
+                                    std::string_view name);
+
 }  // namespace reelwit

@@ -1,4 +1,7 @@
-#include "app/core/game_state.h"
+#include "platform/core/palette.h"
+
+#include <array>
+#include <cstddef>
 
 namespace reelwit {
 
