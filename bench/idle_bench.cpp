@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
     if (game.state.credits >= 1) {
         game.state.spinWager = 1;
         game.spin.RequestSpin();
-        if (!game.window->frame1->isHidden()) game.trivia.OkClicked();
+        if (!game.window->questionPanel->isHidden()) game.trivia.OkClicked();
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

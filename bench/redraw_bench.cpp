@@ -28,7 +28,7 @@ GameFixture& Fixture(bool slotOnly) {
         f = std::make_unique<GameFixture>();
         Game& game = f->Start();
         if (slotOnly) {
-            CheckOnly(game.menus.mnuMode, 0);
+            CheckOnly(game.menus.modeActions, 0);
             game.reels.BuildSlotOnlyReels();
         }
         game.state.spinWager = 12;

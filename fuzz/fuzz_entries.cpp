@@ -72,7 +72,7 @@ void GameSetFile(std::string_view bytes) {
         game.gameSets.LoadGameSet(path);
         for (int c = 0; c < kCategories; ++c) {
             game.trivia.AskQuestion(c);
-            game.window->frame1->hide();
+            game.window->questionPanel->hide();
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "app/core/command_line.h"
 #include "app/reelwit_window.h"
 #include "platform/core/dialogs.h"
+#include "platform/core/palette.h"
 #include "platform/surface.h"
 #include "trivia/question_panel.h"
 
@@ -32,7 +33,7 @@ void Game::StartProgram() {
     graphics.PaintProgramArt();
     graphics.digits = graphics.digitSheets[2];
     LoadMainWindow();
-    window->image1->setPixmap(QPixmap::fromImage(graphics.lights[0]));
+    window->bonusLight->setPixmap(QPixmap::fromImage(graphics.lights[0]));
 }
 
 SpinParts Game::SpinPartsOf() {
@@ -77,8 +78,8 @@ OptionsParts Game::OptionsPartsOf() {
             data,
             *services.dialogs,
             [this](bool on) {
-                window->imgBet->setVisible(on);
-                window->imgSpin->setVisible(on);
+                window->betHintPicture->setVisible(on);
+                window->spinHintPicture->setVisible(on);
             },
             [this] { return gameSets.CatalogEntries(); }};
 }
@@ -98,14 +99,14 @@ void Game::LoadMainWindow() {
     ConnectMenus();
     accessibleBoard.Build();
     gameSets.ListGameSets();
-    if (menus.mnuGames[0]->isEnabled()) gameSets.ChooseGame(0);
+    if (menus.gameSetActions[0]->isEnabled()) gameSets.ChooseGame(0);
     state.wheelLeft = 55;
     state.wheelTop = 83;
     state.betUnit = 1;
     state.betUnitLabel = "$1";
-    state.betUnitColor = 14;
-    state.labelColor = 12;
-    if (menus.BannerOn()) window->timer1->start();
+    state.betUnitColor = palette::kYellow;
+    state.labelColor = palette::kRed;
+    if (menus.BannerOn()) window->bannerTimer->start();
     for (int w = kFirstWheel; w <= kLastWheel; ++w) {
         WheelFrame& rest = state.Frame(w, kRestFrame);
         rest.x = static_cast<std::int16_t>((w % 3) * 95 + state.wheelLeft);
@@ -125,31 +126,31 @@ void Game::ConnectMenus() {
             handler();
         });
     };
-    for (int i = 0; i < 2; ++i) on(menus.mnuLoadSave[i], [this, i] { saves.LoadSaveCommand(i); });
-    on(menus.mnuQuit, [this] { window->close(); });
-    for (int i = 0; i < 3; ++i) on(menus.mnuBet[i], [this, i] { spin.BetAmount(i); });
-    for (int i = 0; i < 7; ++i) on(menus.mnuDigits[i], [this, i] { board.DigitColors(i); });
-    for (int i = 0; i < 2; ++i) on(menus.mnuBanner[i], [this, i] { banner.BannerCommand(i); });
-    for (int i = 0; i < 4; ++i) on(menus.mnuSpeed[i], [this, i] { options.SpinSpeed(i); });
-    for (int i = 0; i < 2; ++i) on(menus.mnuMode[i], [this, i] { trivia.GameMode(i); });
-    for (int i = 0; i < 2; ++i) on(menus.mnuDiff[i], [this, i] { trivia.Difficulty(i); });
-    for (int i = 0; i < 2; ++i) on(menus.mnuSound[i], [this, i] { sounds.SoundCommand(i); });
-    on(menus.mnuBannerText, [this] { banner.BannerTextCommand(); });
-    for (int i = 0; i < 5; ++i) on(menus.mnuBorrow[i], [this, i] { spin.Borrow(i); });
-    on(menus.mnuAuto, [this] { spin.AutoSpinCommand(); });
-    on(menus.mnuAbout, [this] { options.About(); });
-    on(menus.mnuQuickHelp, [this] { options.QuickHelp(); });
-    on(menus.mnuHelp, [this] { options.Manual(); });
-    on(menus.mnuCatalog, [this] { options.Catalog(); });
+    for (int i = 0; i < 2; ++i) on(menus.loadSaveActions[i], [this, i] { saves.LoadSaveCommand(i); });
+    on(menus.quitAction, [this] { window->close(); });
+    for (int i = 0; i < 3; ++i) on(menus.betAmountActions[i], [this, i] { spin.BetAmount(i); });
+    for (int i = 0; i < 7; ++i) on(menus.digitColorActions[i], [this, i] { board.DigitColors(i); });
+    for (int i = 0; i < 2; ++i) on(menus.bannerActions[i], [this, i] { banner.BannerCommand(i); });
+    for (int i = 0; i < 4; ++i) on(menus.speedActions[i], [this, i] { options.SpinSpeed(i); });
+    for (int i = 0; i < 2; ++i) on(menus.modeActions[i], [this, i] { trivia.GameMode(i); });
+    for (int i = 0; i < 2; ++i) on(menus.difficultyActions[i], [this, i] { trivia.Difficulty(i); });
+    for (int i = 0; i < 2; ++i) on(menus.soundActions[i], [this, i] { sounds.SoundCommand(i); });
+    on(menus.bannerTextAction, [this] { banner.BannerTextCommand(); });
+    for (int i = 0; i < 5; ++i) on(menus.borrowActions[i], [this, i] { spin.Borrow(i); });
+    on(menus.autoSpinAction, [this] { spin.AutoSpinCommand(); });
+    on(menus.aboutAction, [this] { options.About(); });
+    on(menus.quickHelpAction, [this] { options.QuickHelp(); });
+    on(menus.manualAction, [this] { options.Manual(); });
+    on(menus.catalogAction, [this] { options.Catalog(); });
     // F1 opens the manual whenever the Help menu could be opened.
     QObject::connect(new QShortcut(QKeySequence(Qt::Key_F1), window.get()), &QShortcut::activated, window.get(),
-                     [this] { if (menus.menu4->menuAction()->isEnabled()) options.Manual(); });
-    QObject::connect(menus.menu1, &QMenu::aboutToShow, window.get(), [this] { trivia.OptionsMenuOpened(); });
-    QObject::connect(window->timer1, &QTimer::timeout, window.get(), [this] { banner.Tick(); });
-    for (int i = 0; i < 2; ++i)
-        QObject::connect(window->label1[i], &ClickArea::clicked, window.get(), [this, i] { spin.ClickArea(i); });
-    window->frame1->onAnswer = [this](int row) { trivia.AnswerClicked(row); };
-    window->frame1->onOk = [this] { trivia.OkClicked(); };
+                     [this] { if (menus.helpMenu->menuAction()->isEnabled()) options.Manual(); });
+    QObject::connect(menus.optionsMenu, &QMenu::aboutToShow, window.get(), [this] { trivia.OptionsMenuOpened(); });
+    QObject::connect(window->bannerTimer, &QTimer::timeout, window.get(), [this] { banner.Tick(); });
+    QObject::connect(window->leverKnob, &ClickArea::clicked, window.get(), [this] { spin.RequestSpin(); });
+    QObject::connect(window->betDome, &ClickArea::clicked, window.get(), [this] { spin.PlaceBet(); });
+    window->questionPanel->onAnswer = [this](int row) { trivia.AnswerClicked(row); };
+    window->questionPanel->onOk = [this] { trivia.OkClicked(); };
 }
 
 QImage& Game::Client() { return window->view->image; }

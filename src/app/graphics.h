@@ -21,8 +21,8 @@ struct Graphics {
     QImage title;
     QIcon icon;
 
-    QImage picture2;  // the game-set's symbol sheet, 64 x 64 cells
-    QImage picture3;  // the small symbol sheet, 32 x 32 cells
+    QImage symbolSheet;  // the game-set's symbol sheet, 64 x 64 cells
+    QImage smallSymbolSheet;  // the small symbol sheet, 32 x 32 cells
 
     // Paints every picture the program carries.
     void PaintProgramArt();

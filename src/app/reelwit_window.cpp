@@ -15,14 +15,15 @@
 namespace reelwit {
 namespace {
 
-// The game's own keys: Enter spins or presses OK, B bets, 1 to 4 answer. 0 for any other key.
+// The game's own keys: Enter (either key) spins or presses OK, B bets, 1 to 4 answer.
+// 0 for any other key.
 int GameKeyCode(const QKeyEvent& event) {
     switch (event.key()) {
         case Qt::Key_Return:
-        case Qt::Key_Enter: return 13;
-        case Qt::Key_B: return 66;
+        case Qt::Key_Enter: return Qt::Key_Return;
+        case Qt::Key_B:
         case Qt::Key_1: case Qt::Key_2: case Qt::Key_3: case Qt::Key_4:
-            return '1' + (event.key() - Qt::Key_1);
+            return event.key();
         default: return 0;
     }
 }
@@ -75,16 +76,16 @@ ReelwitWindow::ReelwitWindow(const Graphics& graphics, WindowHandlers handlers) 
     setCentralWidget(view);
     menuBar()->installEventFilter(this);
 
-    image1 = Picture({32, 4}, graphics.lights[0]);
-    imgBet = Picture({112, 0}, graphics.betHint);
-    imgSpin = Picture({372, 26}, graphics.spinHint);
-    image2 = Picture({360, 396}, graphics.title);
-    frame1 = new QuestionPanel(view);
-    frame1->hide();
-    label1[0] = new ClickArea(view, {384, 128, 65, 65});
-    label1[1] = new ClickArea(view, {270, 0, 65, 49});
-    timer1 = new QTimer(this);
-    timer1->setInterval(1500);
+    bonusLight = Picture({32, 4}, graphics.lights[0]);
+    betHintPicture = Picture({112, 0}, graphics.betHint);
+    spinHintPicture = Picture({372, 26}, graphics.spinHint);
+    titlePicture = Picture({360, 396}, graphics.title);
+    questionPanel = new QuestionPanel(view);
+    questionPanel->hide();
+    leverKnob = new ClickArea(view, {384, 128, 65, 65});
+    betDome = new ClickArea(view, {270, 0, 65, 49});
+    bannerTimer = new QTimer(this);
+    bannerTimer->setInterval(1500);
 }
 
 QLabel* ReelwitWindow::Picture(QPoint at, const QImage& image) {
@@ -111,7 +112,7 @@ void ReelwitWindow::CentreFrame() {
          available.y() + (available.height() - outer.height()) / 2);
 }
 
-bool ReelwitWindow::OkShows() const { return !frame1->isHidden() && !frame1->command2->isHidden(); }
+bool ReelwitWindow::OkShows() const { return !questionPanel->isHidden() && !questionPanel->okButton->isHidden(); }
 
 bool ReelwitWindow::event(QEvent* event) {
     // The frame is only known once the window is shown; a move by the player

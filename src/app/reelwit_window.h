@@ -55,13 +55,14 @@ public:
     ReelwitWindow(const Graphics& graphics, WindowHandlers handlers);
 
     BoardView* view = nullptr;
-    std::array<ClickArea*, 2> label1{};  // 0 the lever knob, 1 the bet dome
-    QLabel* image1 = nullptr;            // the bonus light
-    QLabel* imgBet = nullptr;
-    QLabel* imgSpin = nullptr;
-    QLabel* image2 = nullptr;            // the title picture
-    QuestionPanel* frame1 = nullptr;
-    QTimer* timer1 = nullptr;            // the banner timer
+    ClickArea* leverKnob = nullptr;
+    ClickArea* betDome = nullptr;
+    QLabel* bonusLight = nullptr;            // the bonus light
+    QLabel* betHintPicture = nullptr;
+    QLabel* spinHintPicture = nullptr;
+    QLabel* titlePicture = nullptr;            // the title picture
+    QuestionPanel* questionPanel = nullptr;
+    QTimer* bannerTimer = nullptr;            // the banner timer
 
     // Centres the window on the screen, and once more when the window manager
     // has put its frame around it.

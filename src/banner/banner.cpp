@@ -63,7 +63,7 @@ void Banner::RenderBanner(const std::string& text) {
 void Banner::Tick() {
     if (parts_.state.bannerRendered == 0) {
         RenderBanner(parts_.state.bannerText);
-        parts_.window->timer1->setInterval(kRunningInterval);
+        parts_.window->bannerTimer->setInterval(kRunningInterval);
     }
     const QImage& image = parts_.graphics.banner;
     const long long width = image.isNull() ? 0 : image.width();
@@ -78,28 +78,28 @@ void Banner::Tick() {
 }
 
 void Banner::BlankBanner() {
-    parts_.window->timer1->stop();
+    parts_.window->bannerTimer->stop();
     QImage& client = parts_.screen.Client();
     for (int i = 0; i <= 30; ++i) CopyTile(client, 30 + kTileWidth * i, kWindowY, client);
     parts_.screen.ShowClient();
 }
 
 void Banner::ResumeIfOn() {
-    QTimer* timer = parts_.window->timer1;
+    QTimer* timer = parts_.window->bannerTimer;
     if (parts_.menus.BannerOn() && !timer->isActive()) timer->start();
 }
 
 void Banner::BannerCommand(int index) {
     Menus& m = parts_.menus;
     if (index == 1) {
-        m.mnuBanner[0]->setChecked(false);
+        m.bannerActions[0]->setChecked(false);
         BlankBanner();
     } else {
-        m.mnuBanner[1]->setChecked(false);
+        m.bannerActions[1]->setChecked(false);
         // Keeps its interval: 1500 ms until the first tick has drawn the text.
-        parts_.window->timer1->start();
+        parts_.window->bannerTimer->start();
     }
-    m.mnuBanner[static_cast<std::size_t>(index)]->setChecked(true);
+    m.bannerActions[static_cast<std::size_t>(index)]->setChecked(true);
 }
 
 void Banner::LoadBannerText() {

@@ -25,32 +25,32 @@ public:
         setFixedSize(491, 150);  // 7365 x 2250 twips
         setModal(true);
 
-        text1_ = new QPlainTextEdit(this);
-        text1_->setObjectName(QStringLiteral("Text1"));
-        text1_->setGeometry(16, 8, 457, 97);
-        text1_->setFont(DialogFont(12));
-        text1_->setPlainText(text);
-        text1_->installEventFilter(this);
+        textField_ = new QPlainTextEdit(this);
+        textField_->setObjectName(QStringLiteral("bannerTextField"));
+        textField_->setGeometry(16, 8, 457, 97);
+        textField_->setFont(DialogFont(12));
+        textField_->setPlainText(text);
+        textField_->installEventFilter(this);
 
-        auto* command1 = new QPushButton(QStringLiteral("&OK"), this);
-        command1->setObjectName(QStringLiteral("Command1"));
-        command1->setGeometry(96, 112, 297, 33);
-        command1->setFont(DialogFont(12, true));
-        command1->setDefault(true);
-        connect(command1, &QPushButton::clicked, this, &QDialog::accept);
-        ok_ = command1;
+        auto* okButton = new QPushButton(QStringLiteral("&OK"), this);
+        okButton->setObjectName(QStringLiteral("okButton"));
+        okButton->setGeometry(96, 112, 297, 33);
+        okButton->setFont(DialogFont(12, true));
+        okButton->setDefault(true);
+        connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+        ok_ = okButton;
 
-        text1_->setFocus();
+        textField_->setFocus();
     }
 
-    QString Text() const { return text1_->toPlainText(); }
+    QString Text() const { return textField_->toPlainText(); }
 
     void reject() override {}
 
 protected:
     // The banner is one line: Enter in the text box presses OK.
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == text1_ && event->type() == QEvent::KeyPress) {
+        if (watched == textField_ && event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
                 ok_->click();
@@ -69,7 +69,7 @@ protected:
     }
 
 private:
-    QPlainTextEdit* text1_ = nullptr;
+    QPlainTextEdit* textField_ = nullptr;
     QPushButton* ok_ = nullptr;
 };
 

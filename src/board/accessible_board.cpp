@@ -35,37 +35,37 @@ void AccessibleBoard::Build() {
 void AccessibleBoard::NameControls() {
     ReelwitWindow& window = *parts_.window;
     window.view->setAccessibleName(QStringLiteral("Slot machine"));
-    ClickArea* lever = window.label1[0];
-    ClickArea* dome = window.label1[1];
+    ClickArea* lever = window.leverKnob;
+    ClickArea* dome = window.betDome;
     lever->setAccessibleName(QStringLiteral("Spin the wheels"));
     lever->setAccessibleDescription(QStringLiteral("Key: Enter"));
     dome->setAccessibleName(QStringLiteral("Place a bet"));
-    window.image1->setAccessibleName(QStringLiteral("Bonus light"));
-    window.imgBet->setAccessibleName(QStringLiteral("Click Here to Place a Bet"));
-    window.imgSpin->setAccessibleName(QStringLiteral("Click Here to Spin the Wheels"));
-    window.image2->setAccessibleName(QStringLiteral("Reelwit"));
+    window.bonusLight->setAccessibleName(QStringLiteral("Bonus light"));
+    window.betHintPicture->setAccessibleName(QStringLiteral("Click Here to Place a Bet"));
+    window.spinHintPicture->setAccessibleName(QStringLiteral("Click Here to Spin the Wheels"));
+    window.titlePicture->setAccessibleName(QStringLiteral("Reelwit"));
 
-    window.frame1->setAccessibleName(QStringLiteral("Trivia question"));
-    window.frame1->command2->setAccessibleName(QStringLiteral("OK"));
+    window.questionPanel->setAccessibleName(QStringLiteral("Trivia question"));
+    window.questionPanel->okButton->setAccessibleName(QStringLiteral("OK"));
 }
 
 void AccessibleBoard::OrderTheFocus() {
     // Tab goes from the board to the bet, the lever, the answers and OK.
     ReelwitWindow& window = *parts_.window;
-    QuestionPanel& panel = *window.frame1;
-    ClickArea* lever = window.label1[0];
-    ClickArea* dome = window.label1[1];
+    QuestionPanel& panel = *window.questionPanel;
+    ClickArea* lever = window.leverKnob;
+    ClickArea* dome = window.betDome;
     for (ClickArea* control : {lever, dome}) control->setFocusPolicy(Qt::TabFocus);
     QWidget::setTabOrder(window.view, dome);
     QWidget::setTabOrder(dome, lever);
     QWidget* previous = lever;
-    for (QPushButton* button : panel.command1) {
+    for (QPushButton* button : panel.answerButtons) {
         button->setFocusPolicy(Qt::TabFocus);
         QWidget::setTabOrder(previous, button);
         previous = button;
     }
-    panel.command2->setFocusPolicy(Qt::TabFocus);
-    QWidget::setTabOrder(previous, panel.command2);
+    panel.okButton->setFocusPolicy(Qt::TabFocus);
+    QWidget::setTabOrder(previous, panel.okButton);
     panel.installEventFilter(this);
 }
 
@@ -93,7 +93,7 @@ void AccessibleBoard::MoneyShown(float credits, float wager, float pool) {
 
 void AccessibleBoard::BetUnitShown(const std::string& label) {
     if (!built_) return;
-    parts_.window->label1[1]->setAccessibleDescription(QStringLiteral("Adds ") + QString::fromStdString(label) +
+    parts_.window->betDome->setAccessibleDescription(QStringLiteral("Adds ") + QString::fromStdString(label) +
                                                       QStringLiteral(" to the wager. Key: B"));
 }
 
@@ -122,7 +122,7 @@ void AccessibleBoard::SpinSettled() {
     SpinOutcome outcome;
     outcome.payLine = PayLineSymbols();
     if (s.winMultiplier > 0) {
-        outcome.result = parts_.window->frame1->isHidden() ? SpinResult::Paid : SpinResult::Question;
+        outcome.result = parts_.window->questionPanel->isHidden() ? SpinResult::Paid : SpinResult::Question;
         outcome.amount = WinAmount();
         outcome.bonus = BonusPaid();
     }
@@ -135,7 +135,7 @@ void AccessibleBoard::SpinSettled() {
 void AccessibleBoard::AnswerSettled(bool right) {
     if (!built_) return;
     texts_.news->Announce(Said(AnswerAnnouncement(right, WinAmount(), right ? BonusPaid() : 0)));
-    parts_.window->frame1->command2->setFocus(Qt::OtherFocusReason);
+    parts_.window->questionPanel->okButton->setFocus(Qt::OtherFocusReason);
 }
 
 QString AccessibleBoard::LastAnnouncement() const { return built_ ? texts_.news->Text() : QString(); }
@@ -165,19 +165,19 @@ float AccessibleBoard::BonusPaid() const {
 
 bool AccessibleBoard::eventFilter(QObject* watched, QEvent* event) {
     // The lever takes the focus back when the question closes.
-    if (event->type() == QEvent::Hide && !event->spontaneous() && watched == parts_.window->frame1)
-        parts_.window->label1[0]->setFocus(Qt::OtherFocusReason);
+    if (event->type() == QEvent::Hide && !event->spontaneous() && watched == parts_.window->questionPanel)
+        parts_.window->leverKnob->setFocus(Qt::OtherFocusReason);
     return false;
 }
 
 void AccessibleBoard::AskingStarted() {
     // Keyboard focus follows the question: its first answer now, OK once it
     // is judged, the lever when it closes. Keys reach the game wherever it is.
-    QuestionPanel& panel = *parts_.window->frame1;
+    QuestionPanel& panel = *parts_.window->questionPanel;
     for (std::size_t row = 0; row < 4; ++row)
-        panel.command1[row]->setAccessibleName(QString::number(row + 1) + QStringLiteral(": ") +
-                                               panel.labAnswer[row]->text().trimmed());
-    panel.command1[0]->setFocus(Qt::OtherFocusReason);
+        panel.answerButtons[row]->setAccessibleName(QString::number(row + 1) + QStringLiteral(": ") +
+                                               panel.answerLabels[row]->text().trimmed());
+    panel.answerButtons[0]->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace reelwit

@@ -8,6 +8,7 @@
 #include "board/core/led_cells.h"
 #include "platform/core/number_text.h"
 #include "platform/client_screen.h"
+#include "platform/core/palette.h"
 #include "platform/core/picture_format.h"
 #include "platform/fonts.h"
 #include "platform/screen_number.h"
@@ -19,10 +20,10 @@ namespace reelwit {
 namespace {
 
 constexpr int kPenWidth = 3;
-constexpr int kGrey = 8, kBlack = 0, kLightRed = 12, kWhite = 15;
+using namespace palette;
 
 // Caption colour that goes with each digit sheet of the Digit Colors menu.
-constexpr int kLabelColors[7] = {12, 9, 12, 15, 10, 9, 12};
+constexpr int kLabelColors[7] = {kRed, kBlue, kRed, kWhite, kLime, kBlue, kRed};
 
 // Pay table rows: pictures and amounts.
 constexpr int PayRowX0(int row) { return 36 + 156 * (row / 4); }
@@ -59,7 +60,7 @@ void Board::PaintBoard() {
     const Fonts& fonts = BoardFonts();
 
     // 1. The wheels at their resting positions.
-    const bool trivia = parts_.menus.mnuMode[1]->isChecked();
+    const bool trivia = parts_.menus.modeActions[1]->isChecked();
     for (int w = kFirstWheel; w <= kLastWheel; ++w) {
         const QImage& strip = w == kLastWheel && trivia ? g.thirdWheel : g.slotWheel;
         const WheelFrame& rest = s.Frame(w, kRestFrame);
@@ -109,7 +110,7 @@ void Board::PaintPayLine() {
     const GameState& s = parts_.state;
     const int x1 = s.wheelLeft - 18, x2 = s.wheelLeft + 275, y = s.wheelTop + 66;
     QPainter p(&parts_.screen.Client());
-    p.fillRect(QRect(x1, y - kPenWidth / 2, x2 - x1 + 1, kPenWidth), PaletteColor(kLightRed));
+    p.fillRect(QRect(x1, y - kPenWidth / 2, x2 - x1 + 1, kPenWidth), PaletteColor(kRed));
 }
 
 void Board::DrawPayoffPictures() {
@@ -134,9 +135,9 @@ void Board::PaintPayoffPictures() {
 void Board::DrawSmallSymbol(int symbol, int x, int y) {
     QImage& client = parts_.screen.Client();
     const Graphics& g = parts_.graphics;
-    const bool useSmall = !Trimmed(parts_.state.smallSymbolSheetPath).empty() && !g.picture3.isNull();
+    const bool useSmall = !Trimmed(parts_.state.smallSymbolSheetPath).empty() && !g.smallSymbolSheet.isNull();
     const int cell = useSmall ? kSmallSymbolCell : kSymbolCell;
-    const QImage& sheet = useSmall ? g.picture3 : g.picture2;
+    const QImage& sheet = useSmall ? g.smallSymbolSheet : g.symbolSheet;
     const CellOrigin at = SymbolCellOrigin(symbol, cell);
     const bool whole = CellInside(sheet, at.x, at.y, cell);
     if (!whole) {
@@ -170,8 +171,8 @@ void Board::PaintCategoryIcons() {
         DrawLine(client, x + 32, y, x, y + 32, PaletteColor(kGrey), kPenWidth);
         DrawSmallSymbol(i, x, y);
         if (parts_.state.collected[static_cast<std::size_t>(i)] == 1) {
-            DrawLine(client, x, y, x + 32, y + 32, PaletteColor(kLightRed), kPenWidth);
-            DrawLine(client, x + 32, y, x, y + 32, PaletteColor(kLightRed), kPenWidth);
+            DrawLine(client, x, y, x + 32, y + 32, PaletteColor(kRed), kPenWidth);
+            DrawLine(client, x + 32, y, x, y + 32, PaletteColor(kRed), kPenWidth);
         }
     }
     parts_.accessibleBoard.CollectedShown(parts_.state.collected);
@@ -238,7 +239,7 @@ void Board::DigitColors(int index) {
     if (index < 0 || index > 6) return;
     Graphics& g = parts_.graphics;
     g.digits = g.digitSheets[static_cast<std::size_t>(index)];
-    CheckOnly(parts_.menus.mnuDigits, index);
+    CheckOnly(parts_.menus.digitColorActions, index);
     parts_.state.labelColor = static_cast<std::int16_t>(kLabelColors[index]);
     // Drawn over the board as it is: every caption and LED cell in its new colour.
     RedrawBoard();

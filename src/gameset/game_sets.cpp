@@ -85,7 +85,7 @@ std::vector<std::filesystem::path> GameSets::GameSetFiles() const {
 }
 
 void GameSets::ListGameSets() {
-    list1_.clear();
+    gameSetsByTitle_.clear();
     problems_.clear();
     const TitleOrder order;
     for (const auto& path : GameSetFiles()) {
@@ -98,34 +98,34 @@ void GameSets::ListGameSets() {
         parts_.state.currentHeader = header;
         Entry entry{Trimmed(header.Title()), path, {}};
         for (int c = 0; c < kCategories; ++c) entry.categories[static_cast<std::size_t>(c)] = Trimmed(header.CategoryName(c));
-        const auto at = std::upper_bound(list1_.begin(), list1_.end(), entry, [&order](const Entry& a, const Entry& b) {
+        const auto at = std::upper_bound(gameSetsByTitle_.begin(), gameSetsByTitle_.end(), entry, [&order](const Entry& a, const Entry& b) {
             const int titles = order.Compare(a.title, b.title);
             return titles != 0 ? titles < 0 : a.path < b.path;
         });
-        list1_.insert(at, entry);
+        gameSetsByTitle_.insert(at, entry);
     }
     Menus& menus = parts_.menus;
-    for (std::size_t j = 0; j < list1_.size(); ++j) {
-        QAction* action = j == 0 ? menus.mnuGames[0] : menus.AddGameEntry();
+    for (std::size_t j = 0; j < gameSetsByTitle_.size(); ++j) {
+        QAction* action = j == 0 ? menus.gameSetActions[0] : menus.AddGameEntry();
         action->setEnabled(true);
-        action->setText(MenuCaption(list1_[j].title));
+        action->setText(MenuCaption(gameSetsByTitle_[j].title));
         if (j > 0)
             QObject::connect(action, &QAction::triggered, parts_.window.get(), [this, j] { ChooseGame(static_cast<int>(j)); });
     }
-    QObject::connect(menus.mnuGames[0], &QAction::triggered, parts_.window.get(), [this] { ChooseGame(0); });
+    QObject::connect(menus.gameSetActions[0], &QAction::triggered, parts_.window.get(), [this] { ChooseGame(0); });
     std::vector<QString> titles;
-    for (const Entry& entry : list1_) titles.push_back(FromGameText(entry.title));
+    for (const Entry& entry : gameSetsByTitle_) titles.push_back(FromGameText(entry.title));
     menus.GroupGameEntries(titles);
 }
 
 void GameSets::ChooseGame(int index) {
-    if (list1_.empty()) {
+    if (gameSetsByTitle_.empty()) {
         SetCaption("<empty>");
         return;
     }
-    const std::string& title = list1_[static_cast<std::size_t>(index)].title;
+    const std::string& title = gameSetsByTitle_[static_cast<std::size_t>(index)].title;
     // Equal titles open the first of them.
-    for (const Entry& entry : list1_) {
+    for (const Entry& entry : gameSetsByTitle_) {
         if (entry.title == title) {
             if (LoadGameSet(entry.path)) SetCaption(title);
             return;
@@ -195,7 +195,7 @@ void GameSets::SetStartingBank() {
 
 std::vector<CatalogEntry> GameSets::CatalogEntries() const {
     std::vector<CatalogEntry> entries;
-    for (const Entry& entry : list1_) {
+    for (const Entry& entry : gameSetsByTitle_) {
         std::string categories;
         for (const std::string& name : entry.categories) {
             if (name.empty()) continue;

@@ -57,7 +57,7 @@ private:
     std::vector<std::filesystem::path> GameSetFiles() const;
     bool Playable(const std::filesystem::path& path, std::string& reason) const;
     void SetCaption(const std::string& title);
-    std::vector<Entry> list1_;
+    std::vector<Entry> gameSetsByTitle_;
     std::vector<std::string> problems_;
     GameSetParts parts_;
 };

@@ -35,15 +35,15 @@ LoadSaveDialog::LoadSaveDialog(QWidget* parent, bool saveMode, const SlotNames& 
     setFixedSize(kWidth, kHeight);
     setFont(DialogFont(8.25, true));
 
-    label1 = new QLabel(QStringLiteral("Name of Game:"), this);
-    label1->setGeometry(8, 8, 129, 25);
-    label1->setFont(DialogFont(9.75, true));
-    label1->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128); background: transparent;"));
-    label1->hide();
+    promptLabel = new QLabel(QStringLiteral("Name of Game:"), this);
+    promptLabel->setGeometry(8, 8, 129, 25);
+    promptLabel->setFont(DialogFont(9.75, true));
+    promptLabel->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128); background: transparent;"));
+    promptLabel->hide();
 
-    text1 = new SlotNameField(this);
-    text1->setGeometry(144, 8, 161, 25);
-    text1->hide();
+    nameField = new SlotNameField(this);
+    nameField->setGeometry(144, 8, 161, 25);
+    nameField->hide();
 
     const QFont slotFont = DialogFont(8.25, false);
     for (int k = 0; k < 10; ++k) {
@@ -52,19 +52,19 @@ LoadSaveDialog::LoadSaveDialog(QWidget* parent, bool saveMode, const SlotNames& 
         // A name too long for its button ends in "..." there and shows whole
         // as the button's tip; a "&" shows as itself, not as an access key.
         const QString shown = QFontMetrics(slotFont).elidedText(names_[k], Qt::ElideRight, place.width() - 12);
-        command1[k] = Button(this, QString(shown).replace(QLatin1Char('&'), QStringLiteral("&&")), place, slotFont);
-        if (shown != names_[k]) command1[k]->setToolTip(names_[k]);
-        connect(command1[k], &QPushButton::clicked, this, [this, k] { SlotClicked(k); });
+        slotButtons[k] = Button(this, QString(shown).replace(QLatin1Char('&'), QStringLiteral("&&")), place, slotFont);
+        if (shown != names_[k]) slotButtons[k]->setToolTip(names_[k]);
+        connect(slotButtons[k], &QPushButton::clicked, this, [this, k] { SlotClicked(k); });
     }
 
-    frame1 = new QGroupBox(this);
-    frame1->setGeometry(8, 208, 297, 57);
-    command2 = Button(frame1, QStringLiteral("&Cancel"), {16, 16, 121, 33}, font());
-    command3 = Button(frame1, QStringLiteral("&OK"), {160, 16, 121, 33}, font());
-    command3->hide();
-    command2->setDefault(true);
-    connect(command2, &QPushButton::clicked, this, &LoadSaveDialog::CancelClicked);
-    connect(command3, &QPushButton::clicked, this, &LoadSaveDialog::OkClicked);
+    slotFrame = new QGroupBox(this);
+    slotFrame->setGeometry(8, 208, 297, 57);
+    cancelButton = Button(slotFrame, QStringLiteral("&Cancel"), {16, 16, 121, 33}, font());
+    okButton = Button(slotFrame, QStringLiteral("&OK"), {160, 16, 121, 33}, font());
+    okButton->hide();
+    cancelButton->setDefault(true);
+    connect(cancelButton, &QPushButton::clicked, this, &LoadSaveDialog::CancelClicked);
+    connect(okButton, &QPushButton::clicked, this, &LoadSaveDialog::OkClicked);
 
     setWindowTitle(saveMode ? QStringLiteral("Save a Game") : QStringLiteral("Load a Game"));
 }
@@ -85,18 +85,18 @@ void LoadSaveDialog::SlotClicked(int slot) {
         return;
     }
     saveTarget_ = slot;
-    label1->show();
-    text1->setText(names_[slot]);
-    text1->show();
-    command3->show();
-    command3->setDefault(true);
-    command2->setDefault(false);
-    text1->setFocus(Qt::OtherFocusReason);
-    text1->SelectName();
+    promptLabel->show();
+    nameField->setText(names_[slot]);
+    nameField->show();
+    okButton->show();
+    okButton->setDefault(true);
+    cancelButton->setDefault(false);
+    nameField->setFocus(Qt::OtherFocusReason);
+    nameField->SelectName();
 }
 
 void LoadSaveDialog::OkClicked() {
-    const QString name = text1->text().trimmed();
+    const QString name = nameField->text().trimmed();
     if (!name.isEmpty() && saveTarget_ >= 0)
         choice_ = {saveTarget_, name.toStdString()};
     else

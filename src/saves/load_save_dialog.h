@@ -33,12 +33,12 @@ public:
     SaveChoice Choice() const { return choice_; }
     int SaveTarget() const { return saveTarget_; }
 
-    QLabel* label1 = nullptr;
-    SlotNameField* text1 = nullptr;
-    std::array<QPushButton*, 10> command1{};
-    QGroupBox* frame1 = nullptr;
-    QPushButton* command2 = nullptr;  // Cancel
-    QPushButton* command3 = nullptr;  // OK
+    QLabel* promptLabel = nullptr;
+    SlotNameField* nameField = nullptr;
+    std::array<QPushButton*, 10> slotButtons{};
+    QGroupBox* slotFrame = nullptr;
+    QPushButton* cancelButton = nullptr;  // Cancel
+    QPushButton* okButton = nullptr;  // OK
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -91,11 +91,11 @@ void Saves::SaveGame(int slot, const std::string& name) {
     v.lastWager = s.lastWager;
     for (std::size_t k = 0; k < 6; ++k) v.collected[k] = s.collected[k + 1];
     // The options are what the menus show checked.
-    v.betIndex = CheckedIndex(m.mnuBet);
-    v.modeIndex = m.mnuMode[0]->isChecked() ? 0 : 1;
-    v.difficultyIndex = m.mnuDiff[0]->isChecked() ? 0 : 1;
-    v.digitColorIndex = CheckedIndex(m.mnuDigits);
-    v.speedIndex = CheckedIndex(m.mnuSpeed);
+    v.betIndex = CheckedIndex(m.betAmountActions);
+    v.modeIndex = m.modeActions[0]->isChecked() ? 0 : 1;
+    v.difficultyIndex = m.difficultyActions[0]->isChecked() ? 0 : 1;
+    v.digitColorIndex = CheckedIndex(m.digitColorActions);
+    v.speedIndex = CheckedIndex(m.speedActions);
     if (const auto problem = CapacityProblem(v)) {
         parts_.dialogs.Problem(*problem + "\n\nThe game was not saved; the saved games are as they were.",
                                 kSaveTitle);

@@ -37,10 +37,10 @@ void RenderStrip(QImage& picture, const StripSymbols& strip, const QImage& sheet
 void ReelSetup::LoadSymbolSheets() {
     GameState& s = parts_.state;
     Graphics& g = parts_.graphics;
-    g.picture2 = LoadSheet(s.symbolSheetPath);
+    g.symbolSheet = LoadSheet(s.symbolSheetPath);
     // Without a small sheet the old one stays; the board then shrinks the big cells.
     const std::string small = Trimmed(s.smallSymbolSheetPath);
-    if (!small.empty()) g.picture3 = LoadSheet(small);
+    if (!small.empty()) g.smallSymbolSheet = LoadSheet(small);
 }
 
 void ReelSetup::BuildSlotOnlyReels() {
@@ -48,7 +48,7 @@ void ReelSetup::BuildSlotOnlyReels() {
     s.stripA = StripFromDefinition(JoinStripDefinition(kSlotOnlyStripA));
     s.payTable = kSlotOnlyPayTable;
     LoadSymbolSheets();
-    RenderStrip(parts_.graphics.slotWheel, s.stripA, parts_.graphics.picture2);
+    RenderStrip(parts_.graphics.slotWheel, s.stripA, parts_.graphics.symbolSheet);
 }
 
 void ReelSetup::BuildTriviaReels() {
@@ -57,8 +57,8 @@ void ReelSetup::BuildTriviaReels() {
     s.stripB = StripFromDefinition(JoinStripDefinition(kTriviaStripB));
     s.payTable = kTriviaPayTable;
     LoadSymbolSheets();
-    RenderStrip(parts_.graphics.slotWheel, s.stripA, parts_.graphics.picture2);
-    RenderStrip(parts_.graphics.thirdWheel, s.stripB, parts_.graphics.picture2);
+    RenderStrip(parts_.graphics.slotWheel, s.stripA, parts_.graphics.symbolSheet);
+    RenderStrip(parts_.graphics.thirdWheel, s.stripB, parts_.graphics.symbolSheet);
 }
 
 }  // namespace reelwit

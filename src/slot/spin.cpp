@@ -1,5 +1,7 @@
 #include "slot/spin.h"
 
+#include <Qt>
+
 #include "app/core/game_state.h"
 #include "app/graphics.h"
 #include "app/reelwit_window.h"
@@ -11,6 +13,7 @@
 #include "platform/core/dialogs.h"
 #include "platform/core/event_pump.h"
 #include "platform/core/frame_pacer.h"
+#include "platform/core/palette.h"
 #include "platform/core/random_source.h"
 #include "platform/surface.h"
 #include "slot/core/reel_plan.h"
@@ -27,7 +30,7 @@ struct BetChoice {
     const char* label;
     std::int16_t color;
 };
-constexpr BetChoice kBetChoices[3] = {{5, "$5", 9}, {2, "$2", 12}, {1, "$1", 14}};
+constexpr BetChoice kBetChoices[3] = {{5, "$5", palette::kBlue}, {2, "$2", palette::kRed}, {1, "$1", palette::kYellow}};
 constexpr float kLoans[5] = {1000, 500, 250, 100, 50};
 constexpr std::uint32_t kCelebrationStep = 45;
 
@@ -41,18 +44,11 @@ void Apply(const Stake& stake, GameState& s) {
 
 }  // namespace
 
-void Spin::ClickArea(int index) {
-    if (index == 0)
-        RequestSpin();
-    else
-        PlaceBet();
-}
-
 void Spin::KeyDown(int& keyCode) {
-    if (keyCode == 13) {
+    if (keyCode == Qt::Key_Return) {
         keyCode = 0;
         RequestSpin();
-    } else if (keyCode == 66) {
+    } else if (keyCode == Qt::Key_B) {
         PlaceBet();
     }
 }
@@ -125,9 +121,9 @@ bool Spin::RunOneSpin() {
     parts_.accessibleBoard.SpinSettled();
 
     if (s.spinCount == 3) {
-        parts_.menus.mnuQuickHelp->setChecked(false);
-        parts_.window->imgBet->hide();
-        parts_.window->imgSpin->hide();
+        parts_.menus.quickHelpAction->setChecked(false);
+        parts_.window->betHintPicture->hide();
+        parts_.window->spinHintPicture->hide();
     }
     return parts_.menus.AutoSpin() && s.winMultiplier == 0;
 }
@@ -246,19 +242,19 @@ void Spin::PlayCelebration() {
 }
 
 void Spin::ShowLight(int picture) {
-    QLabel* light = parts_.window->image1;
+    QLabel* light = parts_.window->bonusLight;
     light->setPixmap(QPixmap::fromImage(parts_.graphics.lights[static_cast<std::size_t>(picture)]));
     light->repaint();
 }
 
 void Spin::SetMenusEnabled(bool enabled) {
     const Menus& m = parts_.menus;
-    for (QMenu* menu : {m.menu0, m.menu1, m.menu2, m.menu4}) menu->menuAction()->setEnabled(enabled);
+    for (QMenu* menu : {m.fileMenu, m.optionsMenu, m.bankMenu, m.helpMenu}) menu->menuAction()->setEnabled(enabled);
     parts_.state.menusEnabled = enabled ? 1 : 0;
 }
 
 void Spin::BetAmount(int index) {
-    CheckOnly(parts_.menus.mnuBet, index);
+    CheckOnly(parts_.menus.betAmountActions, index);
     const BetChoice& choice = kBetChoices[index];
     parts_.state.betUnit = choice.unit;
     parts_.state.betUnitLabel = choice.label;
@@ -272,6 +268,6 @@ void Spin::Borrow(int index) {
     parts_.screen.ShowClient();
 }
 
-void Spin::AutoSpinCommand() { parts_.menus.mnuAuto->setChecked(!parts_.menus.mnuAuto->isChecked()); }
+void Spin::AutoSpinCommand() { parts_.menus.autoSpinAction->setChecked(!parts_.menus.autoSpinAction->isChecked()); }
 
 }  // namespace reelwit

@@ -44,8 +44,6 @@ class Spin {
 public:
     explicit Spin(SpinParts parts) : parts_(std::move(parts)) {}
 
-    // The click areas: 0 the lever knob, any other the bet dome.
-    void ClickArea(int index);
     // Enter spins (the key is consumed: keyCode becomes 0), B bets.
     void KeyDown(int& keyCode);
     void PlaceBet();

@@ -57,7 +57,7 @@ void GameSounds::PlayLossSound() {
 }
 
 void GameSounds::SoundCommand(int index) {
-    CheckOnly(parts_.menus.mnuSound, index);
+    CheckOnly(parts_.menus.soundActions, index);
     parts_.state.soundOn = index == 0 ? 1 : 0;
 }
 

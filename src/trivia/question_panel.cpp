@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "platform/core/palette.h"
 #include "platform/fonts.h"
 #include "platform/surface.h"
 
@@ -26,13 +27,13 @@ QuestionPanel::QuestionPanel(QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(false);
     caption_ = QStringLiteral("Trivia Qustion");
 
-    labQuestion = TransparentLabel(this, {8, 24, 281, 41}, DialogFont(8.25, true), 14);
-    QFont italic = labQuestion->font();
+    questionLabel = TransparentLabel(this, {8, 24, 281, 41}, DialogFont(8.25, true), palette::kYellow);
+    QFont italic = questionLabel->font();
     italic.setItalic(true);
-    labQuestion->setFont(italic);
-    labQuestion->setWordWrap(true);
-    labQuestion->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    labQuestion->setText(QStringLiteral("Question goes here?"));
+    questionLabel->setFont(italic);
+    questionLabel->setWordWrap(true);
+    questionLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    questionLabel->setText(QStringLiteral("Question goes here?"));
 
     for (int row = 0; row < 4; ++row) {
         const int y = 64 + 24 * row;
@@ -40,21 +41,21 @@ QuestionPanel::QuestionPanel(QWidget* parent) : QWidget(parent) {
         button->setGeometry(16, y, 17, 17);
         button->setFocusPolicy(Qt::NoFocus);
         connect(button, &QPushButton::clicked, this, [this, row] { if (onAnswer) onAnswer(row); });
-        command1[static_cast<std::size_t>(row)] = button;
-        labAnswer[static_cast<std::size_t>(row)] =
-            TransparentLabel(this, {40, y, row == 0 ? 249 : 193, 17}, DialogFont(8.25, true), 15);
-        labAnswer[static_cast<std::size_t>(row)]->setText(QStringLiteral("Answer"));
+        answerButtons[static_cast<std::size_t>(row)] = button;
+        answerLabels[static_cast<std::size_t>(row)] =
+            TransparentLabel(this, {40, y, row == 0 ? 249 : 193, 17}, DialogFont(8.25, true), palette::kWhite);
+        answerLabels[static_cast<std::size_t>(row)]->setText(QStringLiteral("Answer"));
     }
 
-    labMessage = TransparentLabel(this, {8, 152, 281, 33}, DialogFont(13.5, true), 14);
-    labMessage->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    labMessage->setText(QStringLiteral("Title"));
+    categoryLabel = TransparentLabel(this, {8, 152, 281, 33}, DialogFont(13.5, true), palette::kYellow);
+    categoryLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    categoryLabel->setText(QStringLiteral("Title"));
 
-    command2 = new QPushButton(QStringLiteral("&OK"), this);
-    command2->setGeometry(232, 96, 57, 49);
-    command2->setDefault(true);
-    command2->setFocusPolicy(Qt::NoFocus);
-    connect(command2, &QPushButton::clicked, this, [this] { if (onOk) onOk(); });
+    okButton = new QPushButton(QStringLiteral("&OK"), this);
+    okButton->setGeometry(232, 96, 57, 49);
+    okButton->setDefault(true);
+    okButton->setFocusPolicy(Qt::NoFocus);
+    connect(okButton, &QPushButton::clicked, this, [this] { if (onOk) onOk(); });
 }
 
 void QuestionPanel::SetCaption(const QString& caption) {
@@ -69,7 +70,7 @@ void QuestionPanel::SetBackground(int paletteIndex) {
 
 void QuestionPanel::SetAnswerColor(int row, int paletteIndex) {
     answerColors_[static_cast<std::size_t>(row)] = paletteIndex;
-    labAnswer[static_cast<std::size_t>(row)]->setStyleSheet(
+    answerLabels[static_cast<std::size_t>(row)]->setStyleSheet(
         QStringLiteral("color: %1; background: transparent;").arg(PaletteColor(paletteIndex).name()));
 }
 

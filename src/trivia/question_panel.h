@@ -7,6 +7,8 @@
 #include <array>
 #include <functional>
 
+#include "platform/core/palette.h"
+
 namespace reelwit {
 
 class QuestionPanel : public QWidget {
@@ -21,11 +23,11 @@ public:
     void SetAnswerColor(int row, int paletteIndex);
     int AnswerColor(int row) const { return answerColors_[static_cast<std::size_t>(row)]; }
 
-    QLabel* labQuestion = nullptr;
-    std::array<QPushButton*, 4> command1{};
-    std::array<QLabel*, 4> labAnswer{};
-    QLabel* labMessage = nullptr;
-    QPushButton* command2 = nullptr;
+    QLabel* questionLabel = nullptr;
+    std::array<QPushButton*, 4> answerButtons{};
+    std::array<QLabel*, 4> answerLabels{};
+    QLabel* categoryLabel = nullptr;
+    QPushButton* okButton = nullptr;
 
     std::function<void(int)> onAnswer;
     std::function<void()> onOk;
@@ -35,8 +37,8 @@ protected:
 
 private:
     QString caption_;
-    int background_ = 3;
-    std::array<int, 4> answerColors_{15, 15, 15, 15};
+    int background_ = palette::kTeal;
+    std::array<int, 4> answerColors_{palette::kWhite, palette::kWhite, palette::kWhite, palette::kWhite};
 };
 
 }  // namespace reelwit

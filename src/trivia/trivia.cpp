@@ -1,5 +1,7 @@
 #include "trivia/trivia.h"
 
+#include <Qt>
+
 #include "app/core/game_state.h"
 #include "app/reelwit_window.h"
 #include "board/accessible_board.h"
@@ -7,6 +9,7 @@
 #include "platform/client_screen.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/number_text.h"
+#include "platform/core/palette.h"
 #include "platform/core/picture_format.h"
 #include "platform/core/random_source.h"
 #include "platform/game_text.h"
@@ -44,19 +47,19 @@ void Trivia::ShuffleAnswerOrder() { answerOrder_ = ShuffledAnswerOrder(parts_.ra
 
 void Trivia::ShowPanel(int category) {
     GameState& s = parts_.state;
-    QuestionPanel& panel = *parts_.window->frame1;
+    QuestionPanel& panel = *parts_.window->questionPanel;
     for (int j = 0; j < 4; ++j) {
-        panel.command1[static_cast<std::size_t>(j)]->setEnabled(true);
-        panel.command1[static_cast<std::size_t>(j)]->show();
-        panel.SetAnswerColor(j, 15);
+        panel.answerButtons[static_cast<std::size_t>(j)]->setEnabled(true);
+        panel.answerButtons[static_cast<std::size_t>(j)]->show();
+        panel.SetAnswerColor(j, palette::kWhite);
     }
-    panel.command2->hide();
-    panel.SetBackground(3);
+    panel.okButton->hide();
+    panel.SetBackground(palette::kTeal);
     panel.SetCaption(QStringLiteral("For ") + Amount(s.winMultiplier * s.lastWager) + QStringLiteral(" credits..."));
-    panel.labQuestion->setText(FromGameText(s.currentQuestion.QuestionText()));
+    panel.questionLabel->setText(FromGameText(s.currentQuestion.QuestionText()));
     if (s.currentQuestion.IsTrueFalse()) {
-        panel.command1[2]->hide();
-        panel.command1[3]->hide();
+        panel.answerButtons[2]->hide();
+        panel.answerButtons[3]->hide();
         shownAnswers_ = {"True", "False", "", ""};
     } else {
         for (int k = 1; k <= 4; ++k)
@@ -64,31 +67,31 @@ void Trivia::ShowPanel(int category) {
                 s.currentQuestion.Answer(k);
     }
     for (int row = 0; row < 4; ++row)
-        panel.labAnswer[static_cast<std::size_t>(row)]->setText(FromGameText(shownAnswers_[static_cast<std::size_t>(row)]));
-    panel.labMessage->setText(FromGameText(Trimmed(s.currentHeader.CategoryName(category))));
+        panel.answerLabels[static_cast<std::size_t>(row)]->setText(FromGameText(shownAnswers_[static_cast<std::size_t>(row)]));
+    panel.categoryLabel->setText(FromGameText(Trimmed(s.currentHeader.CategoryName(category))));
     panel.show();
     panel.raise();
 }
 
 void Trivia::AnswerClicked(int index) {
     GameState& s = parts_.state;
-    QuestionPanel& panel = *parts_.window->frame1;
-    for (QPushButton* button : panel.command1) button->setEnabled(false);
+    QuestionPanel& panel = *parts_.window->questionPanel;
+    for (QPushButton* button : panel.answerButtons) button->setEnabled(false);
     const bool right = IsRightAnswer(shownAnswers_[static_cast<std::size_t>(index)], s.currentQuestion.Answer(1));
     const AnswerSettlement settled = Settle(right);
-    panel.SetAnswerColor(index, 14);
+    panel.SetAnswerColor(index, palette::kYellow);
     if (right) {
-        panel.SetBackground(9);
+        panel.SetBackground(palette::kBlue);
         panel.SetCaption(QStringLiteral("You won ") + Amount(settled.shownAmount) + QStringLiteral(" credits!"));
-        panel.command2->show();
+        panel.okButton->show();
         panel.repaint();
         parts_.sounds.PlayWinSound(7);
         PayRightAnswer(settled.payout);
     } else {
         if (const int symbol = settled.payout.uncollects) s.collected[static_cast<std::size_t>(symbol)] = 0;
-        panel.SetBackground(12);
+        panel.SetBackground(palette::kRed);
         panel.SetCaption(QStringLiteral("You didn't win ") + Amount(settled.shownAmount) + QStringLiteral(" credits!"));
-        panel.command2->show();
+        panel.okButton->show();
         panel.repaint();
         parts_.sounds.PlayLossSound();
         s.spinWager = 0;
@@ -128,27 +131,27 @@ void Trivia::SettleWithoutQuestion() {
 
 void Trivia::OkClicked() {
     parts_.handOver.setMenusEnabled(true);
-    parts_.window->frame1->hide();
+    parts_.window->questionPanel->hide();
     parts_.screen.RepaintWindow();
 }
 
 bool Trivia::KeyDown(int keyCode) {
-    QuestionPanel& panel = *parts_.window->frame1;
+    QuestionPanel& panel = *parts_.window->questionPanel;
     if (panel.isHidden()) return false;
-    if (keyCode >= '1' && keyCode <= '4') {
-        QPushButton* button = panel.command1[static_cast<std::size_t>(keyCode - '1')];
-        if (!button->isHidden() && button->isEnabled()) AnswerClicked(keyCode - '1');
+    if (keyCode >= Qt::Key_1 && keyCode <= Qt::Key_4) {
+        QPushButton* button = panel.answerButtons[static_cast<std::size_t>(keyCode - Qt::Key_1)];
+        if (!button->isHidden() && button->isEnabled()) AnswerClicked(keyCode - Qt::Key_1);
         return true;
     }
-    if (keyCode == 13) {
-        if (!panel.command2->isHidden()) OkClicked();
+    if (keyCode == Qt::Key_Return) {
+        if (!panel.okButton->isHidden()) OkClicked();
         return true;
     }
     return false;
 }
 
 void Trivia::GameMode(int index) {
-    CheckOnly(parts_.menus.mnuMode, index);
+    CheckOnly(parts_.menus.modeActions, index);
     if (index == 0)
         parts_.reels.BuildSlotOnlyReels();
     else
@@ -156,8 +159,8 @@ void Trivia::GameMode(int index) {
     parts_.screen.RepaintWindow();
 }
 
-void Trivia::Difficulty(int index) { CheckOnly(parts_.menus.mnuDiff, index); }
+void Trivia::Difficulty(int index) { CheckOnly(parts_.menus.difficultyActions, index); }
 
-void Trivia::OptionsMenuOpened() { parts_.menus.mnuDiffMenu->menuAction()->setEnabled(!parts_.menus.SlotOnly()); }
+void Trivia::OptionsMenuOpened() { parts_.menus.difficultyMenu->menuAction()->setEnabled(!parts_.menus.SlotOnly()); }
 
 }  // namespace reelwit

@@ -13,17 +13,17 @@ AboutDialog::AboutDialog(QWidget* parent, const AboutInfo& info, const QIcon& ic
     setFont(DialogFont(8.25, true));
     setWindowTitle(QString::fromStdString(info.caption));
 
-    frame1 = new QGroupBox(this);
-    frame1->setGeometry(8, 8, 313, 321);
+    textFrame = new QGroupBox(this);
+    textFrame->setGeometry(8, 8, 313, 321);
 
     const QPixmap picture = icon.pixmap(32, 32);
     for (int i = 0; i < 2; ++i) {
-        aboutIcon[i] = new QLabel(frame1);
+        aboutIcon[i] = new QLabel(textFrame);
         aboutIcon[i]->setGeometry(i == 0 ? 8 : 272, 16, 32, 32);
         aboutIcon[i]->setPixmap(picture);
     }
 
-    nameLabel = new QLabel(QString::fromStdString(info.nameLine), frame1);
+    nameLabel = new QLabel(QString::fromStdString(info.nameLine), textFrame);
     nameLabel->setTextFormat(Qt::PlainText);
     nameLabel->setGeometry(40, 16, 233, 25);
     nameLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -32,7 +32,7 @@ AboutDialog::AboutDialog(QWidget* parent, const AboutInfo& info, const QIcon& ic
     // The text keeps its paragraphs; long lines wrap at the box's width.
     QString text = QString::fromStdString(info.aboutText);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    textLabel = new QLabel(text, frame1);
+    textLabel = new QLabel(text, textFrame);
     textLabel->setGeometry(16, 64, 281, 179);
     textLabel->setTextFormat(Qt::PlainText);
     textLabel->setWordWrap(true);
@@ -42,12 +42,12 @@ AboutDialog::AboutDialog(QWidget* parent, const AboutInfo& info, const QIcon& ic
         QStringLiteral("QLabel { color: white; background-color: rgb(0, 128, 128); border: 1px solid black; "
                        "padding: 3px; }"));
 
-    command1 = new QPushButton(QStringLiteral("&OK"), frame1);
-    command1->setGeometry(16, 280, 289, 33);
-    command1->setFont(DialogFont(12, true));
-    command1->setDefault(true);
-    command1->setFocus();
-    connect(command1, &QPushButton::clicked, this, &QDialog::accept);
+    okButton = new QPushButton(QStringLiteral("&OK"), textFrame);
+    okButton->setGeometry(16, 280, 289, 33);
+    okButton->setFont(DialogFont(12, true));
+    okButton->setDefault(true);
+    okButton->setFocus();
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void AboutDialog::showEvent(QShowEvent* event) {

@@ -18,11 +18,11 @@ class AboutDialog : public QDialog {
 public:
     AboutDialog(QWidget* parent, const AboutInfo& info, const QIcon& icon);
 
-    QGroupBox* frame1 = nullptr;
+    QGroupBox* textFrame = nullptr;
     std::array<QLabel*, 2> aboutIcon{};
-    QLabel* nameLabel = nullptr;  // label1(0)
-    QLabel* textLabel = nullptr;  // label1(2)
-    QPushButton* command1 = nullptr;
+    QLabel* nameLabel = nullptr;
+    QLabel* textLabel = nullptr;
+    QPushButton* okButton = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;

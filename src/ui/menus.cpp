@@ -49,80 +49,80 @@ void CheckGroup(QMenu* menu, std::array<QAction*, N>& group, const std::array<co
 }
 
 void BuildFileMenu(QMenuBar* bar, Menus& m) {
-    m.menu0 = bar->addMenu(QStringLiteral("&File"));
-    m.mnuNewGame = m.menu0->addMenu(QStringLiteral("New Game"));
-    MakeScrolling(m.mnuNewGame);
-    m.mnuGames.push_back(Entry(m.mnuNewGame, QStringLiteral("<empty>")));
-    m.menu0->addSeparator();
-    m.mnuLoadSave[0] = Entry(m.menu0, QStringLiteral("Load "));
-    m.mnuLoadSave[1] = Entry(m.menu0, QStringLiteral("Save"));
-    m.menu0->addSeparator();
-    m.mnuQuit = Entry(m.menu0, QStringLiteral("Quit"));
+    m.fileMenu = bar->addMenu(QStringLiteral("&File"));
+    m.newGameMenu = m.fileMenu->addMenu(QStringLiteral("New Game"));
+    MakeScrolling(m.newGameMenu);
+    m.gameSetActions.push_back(Entry(m.newGameMenu, QStringLiteral("<empty>")));
+    m.fileMenu->addSeparator();
+    m.loadSaveActions[0] = Entry(m.fileMenu, QStringLiteral("Load "));
+    m.loadSaveActions[1] = Entry(m.fileMenu, QStringLiteral("Save"));
+    m.fileMenu->addSeparator();
+    m.quitAction = Entry(m.fileMenu, QStringLiteral("Quit"));
 }
 
 void BuildOptionsMenu(QMenuBar* bar, Menus& m) {
-    m.menu1 = bar->addMenu(QStringLiteral("&Options"));
-    CheckGroup(m.menu1->addMenu(QStringLiteral("Bet Amount")), m.mnuBet, {"$5", "$2", "$1"}, 2);
-    CheckGroup(m.menu1->addMenu(QStringLiteral("Digit Colors")), m.mnuDigits,
+    m.optionsMenu = bar->addMenu(QStringLiteral("&Options"));
+    CheckGroup(m.optionsMenu->addMenu(QStringLiteral("Bet Amount")), m.betAmountActions, {"$5", "$2", "$1"}, 2);
+    CheckGroup(m.optionsMenu->addMenu(QStringLiteral("Digit Colors")), m.digitColorActions,
                {"Blue", "Cyan", "Green", "Purple", "Red", "White", "Yellow"}, 2);
-    CheckGroup(m.menu1->addMenu(QStringLiteral("Banner")), m.mnuBanner, {"On", "Off"}, 0);
-    CheckGroup(m.menu1->addMenu(QStringLiteral("Spin Speed")), m.mnuSpeed, {"Very Fast", "Fast", "Medium", "Slow"}, 1);
-    QMenu* mode = m.menu1->addMenu(QStringLiteral("Game Mode"));
-    CheckGroup(mode, m.mnuMode, {"Slot Only", "Slot and Trivia"}, 1);
+    CheckGroup(m.optionsMenu->addMenu(QStringLiteral("Banner")), m.bannerActions, {"On", "Off"}, 0);
+    CheckGroup(m.optionsMenu->addMenu(QStringLiteral("Spin Speed")), m.speedActions, {"Very Fast", "Fast", "Medium", "Slow"}, 1);
+    QMenu* mode = m.optionsMenu->addMenu(QStringLiteral("Game Mode"));
+    CheckGroup(mode, m.modeActions, {"Slot Only", "Slot and Trivia"}, 1);
     mode->addSeparator();
-    m.mnuDiffMenu = mode->addMenu(QStringLiteral("Difficulty Level"));
-    CheckGroup(m.mnuDiffMenu, m.mnuDiff, {"Hard", "Easy"}, 1);
-    CheckGroup(m.menu1->addMenu(QStringLiteral("Sound")), m.mnuSound, {"On", "Off"}, 0);
-    m.mnuBannerText = Entry(m.menu1, QStringLiteral("Banner Text"));
+    m.difficultyMenu = mode->addMenu(QStringLiteral("Difficulty Level"));
+    CheckGroup(m.difficultyMenu, m.difficultyActions, {"Hard", "Easy"}, 1);
+    CheckGroup(m.optionsMenu->addMenu(QStringLiteral("Sound")), m.soundActions, {"On", "Off"}, 0);
+    m.bannerTextAction = Entry(m.optionsMenu, QStringLiteral("Banner Text"));
 }
 
 void BuildBankMenu(QMenuBar* bar, Menus& m) {
-    m.menu2 = bar->addMenu(QStringLiteral("&Bank"));
-    QMenu* borrow = m.menu2->addMenu(QStringLiteral("Borrow"));
+    m.bankMenu = bar->addMenu(QStringLiteral("&Bank"));
+    QMenu* borrow = m.bankMenu->addMenu(QStringLiteral("Borrow"));
     const std::array<const char*, 5> amounts = {"$1000", "$500", "$250", "$100", "$50"};
-    for (std::size_t i = 0; i < amounts.size(); ++i) m.mnuBorrow[i] = Entry(borrow, QString::fromUtf8(amounts[i]));
+    for (std::size_t i = 0; i < amounts.size(); ++i) m.borrowActions[i] = Entry(borrow, QString::fromUtf8(amounts[i]));
 }
 
 void BuildAutoPlayMenu(QMenuBar* bar, Menus& m) {
-    m.menu3 = bar->addMenu(QStringLiteral("Auto Play"));
-    m.mnuAuto = Entry(m.menu3, QStringLiteral("Auto Spin"), true, false);
+    m.autoPlayMenu = bar->addMenu(QStringLiteral("Auto Play"));
+    m.autoSpinAction = Entry(m.autoPlayMenu, QStringLiteral("Auto Spin"), true, false);
 }
 
 void BuildHelpMenu(QMenuBar* bar, Menus& m) {
-    m.menu4 = bar->addMenu(QStringLiteral("&Help"));
-    m.mnuAbout = Entry(m.menu4, QStringLiteral("About"));
-    m.menu4->addSeparator();
-    m.mnuQuickHelp = Entry(m.menu4, QStringLiteral("Quick Help"), true, true);
-    m.menu4->addSeparator();
-    m.mnuHelp = Entry(m.menu4, QStringLiteral("Manual"));
-    m.menu4->addSeparator();
-    m.mnuCatalog = Entry(m.menu4, QStringLiteral("Catalog"));
+    m.helpMenu = bar->addMenu(QStringLiteral("&Help"));
+    m.aboutAction = Entry(m.helpMenu, QStringLiteral("About"));
+    m.helpMenu->addSeparator();
+    m.quickHelpAction = Entry(m.helpMenu, QStringLiteral("Quick Help"), true, true);
+    m.helpMenu->addSeparator();
+    m.manualAction = Entry(m.helpMenu, QStringLiteral("Manual"));
+    m.helpMenu->addSeparator();
+    m.catalogAction = Entry(m.helpMenu, QStringLiteral("Catalog"));
 }
 
 }  // namespace
 
 QAction* Menus::AddGameEntry() {
-    QAction* action = mnuNewGame->addAction(QString());
-    mnuGames.push_back(action);
+    QAction* action = newGameMenu->addAction(QString());
+    gameSetActions.push_back(action);
     return action;
 }
 
 void Menus::GroupGameEntries(const std::vector<QString>& titles) {
     if (titles.size() <= kMostUngroupedGames) return;
     std::map<QString, QMenu*> groups;
-    for (std::size_t j = 0; j < titles.size() && j < mnuGames.size(); ++j) {
+    for (std::size_t j = 0; j < titles.size() && j < gameSetActions.size(); ++j) {
         const QString name = GroupOf(titles[j]);
         QMenu*& group = groups[name];
         if (!group) {
             // A letter is its own shortcut key; "#" has none.
-            group = new QMenu(name == QStringLiteral("#") ? name : QStringLiteral("&") + name, mnuNewGame);
+            group = new QMenu(name == QStringLiteral("#") ? name : QStringLiteral("&") + name, newGameMenu);
             MakeScrolling(group);
-            mnuGameGroups.push_back(group);
+            newGameLetterMenus.push_back(group);
         }
-        mnuNewGame->removeAction(mnuGames[j]);
-        group->addAction(mnuGames[j]);
+        newGameMenu->removeAction(gameSetActions[j]);
+        group->addAction(gameSetActions[j]);
     }
-    for (QMenu* group : mnuGameGroups) mnuNewGame->addMenu(group);
+    for (QMenu* group : newGameLetterMenus) newGameMenu->addMenu(group);
 }
 
 void BuildMenus(QMenuBar* bar, Menus& m) {

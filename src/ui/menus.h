@@ -11,40 +11,40 @@
 namespace reelwit {
 
 struct Menus {
-    QMenu* menu0 = nullptr;  // File
-    QMenu* menu1 = nullptr;  // Options
-    QMenu* menu2 = nullptr;  // Bank
-    QMenu* menu3 = nullptr;  // Auto Play
-    QMenu* menu4 = nullptr;  // Help
+    QMenu* fileMenu = nullptr;  // File
+    QMenu* optionsMenu = nullptr;  // Options
+    QMenu* bankMenu = nullptr;  // Bank
+    QMenu* autoPlayMenu = nullptr;  // Auto Play
+    QMenu* helpMenu = nullptr;  // Help
 
-    QMenu* mnuNewGame = nullptr;
-    std::vector<QAction*> mnuGames;
-    std::vector<QMenu*> mnuGameGroups;  // by first letter, when there are many game-sets
-    std::array<QAction*, 2> mnuLoadSave{};
-    QAction* mnuQuit = nullptr;
+    QMenu* newGameMenu = nullptr;
+    std::vector<QAction*> gameSetActions;
+    std::vector<QMenu*> newGameLetterMenus;  // by first letter, when there are many game-sets
+    std::array<QAction*, 2> loadSaveActions{};
+    QAction* quitAction = nullptr;
 
-    std::array<QAction*, 3> mnuBet{};
-    std::array<QAction*, 7> mnuDigits{};
-    std::array<QAction*, 2> mnuBanner{};
-    std::array<QAction*, 4> mnuSpeed{};
-    std::array<QAction*, 2> mnuMode{};
-    QMenu* mnuDiffMenu = nullptr;
-    std::array<QAction*, 2> mnuDiff{};
-    std::array<QAction*, 2> mnuSound{};
-    QAction* mnuBannerText = nullptr;
+    std::array<QAction*, 3> betAmountActions{};
+    std::array<QAction*, 7> digitColorActions{};
+    std::array<QAction*, 2> bannerActions{};
+    std::array<QAction*, 4> speedActions{};
+    std::array<QAction*, 2> modeActions{};
+    QMenu* difficultyMenu = nullptr;
+    std::array<QAction*, 2> difficultyActions{};
+    std::array<QAction*, 2> soundActions{};
+    QAction* bannerTextAction = nullptr;
 
-    std::array<QAction*, 5> mnuBorrow{};
-    QAction* mnuAuto = nullptr;
+    std::array<QAction*, 5> borrowActions{};
+    QAction* autoSpinAction = nullptr;
 
-    QAction* mnuAbout = nullptr;
-    QAction* mnuQuickHelp = nullptr;
-    QAction* mnuHelp = nullptr;
-    QAction* mnuCatalog = nullptr;
+    QAction* aboutAction = nullptr;
+    QAction* quickHelpAction = nullptr;
+    QAction* manualAction = nullptr;
+    QAction* catalogAction = nullptr;
 
-    bool SlotOnly() const { return mnuMode[0]->isChecked(); }
-    bool Hard() const { return mnuDiff[0]->isChecked(); }
-    bool BannerOn() const { return mnuBanner[0]->isChecked(); }
-    bool AutoSpin() const { return mnuAuto->isChecked(); }
+    bool SlotOnly() const { return modeActions[0]->isChecked(); }
+    bool Hard() const { return difficultyActions[0]->isChecked(); }
+    bool BannerOn() const { return bannerActions[0]->isChecked(); }
+    bool AutoSpin() const { return autoSpinAction->isChecked(); }
 
     // Adds New Game entry j (j > 0) at the end of the submenu.
     QAction* AddGameEntry();

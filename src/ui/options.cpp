@@ -12,14 +12,14 @@ namespace reelwit {
 void Options::SpinSpeed(int index) {
     static constexpr std::int16_t kDelays[4] = {10, 25, 40, 60};  // Very Fast, Fast, Medium, Slow
     if (index < 0 || index > 3) return;
-    for (QAction* entry : parts_.menus.mnuSpeed) entry->setChecked(false);
+    for (QAction* entry : parts_.menus.speedActions) entry->setChecked(false);
     parts_.state.spinDelay = kDelays[index];
-    parts_.menus.mnuSpeed[static_cast<std::size_t>(index)]->setChecked(true);
+    parts_.menus.speedActions[static_cast<std::size_t>(index)]->setChecked(true);
 }
 
 void Options::QuickHelp() {
-    const bool on = !parts_.menus.mnuQuickHelp->isChecked();
-    parts_.menus.mnuQuickHelp->setChecked(on);
+    const bool on = !parts_.menus.quickHelpAction->isChecked();
+    parts_.menus.quickHelpAction->setChecked(on);
     parts_.showQuickHelp(on);
 }
 

@@ -78,10 +78,10 @@ protected:
         EXPECT_EQ(Text("Wager: "), "Wager: " + LedOnBoard(*game, board, 265, 52, 2));
         EXPECT_EQ(Text("Bonus pool: "), "Bonus pool: " + LedOnBoard(*game, board, 450, 211, 4));
     }
-    QuestionPanel& Panel() { return *game->window->frame1; }
+    QuestionPanel& Panel() { return *game->window->questionPanel; }
     int RightRow() {
         for (int row = 0; row < 4; ++row)
-            if (Panel().labAnswer[row]->text().startsWith('R')) return row;
+            if (Panel().answerLabels[row]->text().startsWith('R')) return row;
         return -1;
     }
 
@@ -127,7 +127,7 @@ TEST_F(AccessibilityTest, TheTextsAndTheFocusAddNoPixelToTheBoard) {
     EXPECT_EQ(view->grab().toImage(), bare);
     // Tabbing onto the bet and spin controls draws no focus frame.
     view->setFocus();
-    for (ClickArea* control : {game->window->label1[1], game->window->label1[0]}) {
+    for (ClickArea* control : {game->window->betDome, game->window->leverKnob}) {
         QTest::keyClick(game->window.get(), Qt::Key_Tab);
         EXPECT_EQ(game->window->focusWidget(), control);
         EXPECT_EQ(view->grab().toImage(), bare) << control->accessibleName().toStdString();
@@ -135,10 +135,10 @@ TEST_F(AccessibilityTest, TheTextsAndTheFocusAddNoPixelToTheBoard) {
 }
 
 TEST_F(AccessibilityTest, KeysStillPlayWhereverTheFocusIs) {
-    game->window->label1[0]->setFocus();
-    QTest::keyClick(game->window->label1[0], Qt::Key_B);
+    game->window->leverKnob->setFocus();
+    QTest::keyClick(game->window->leverKnob, Qt::Key_B);
     EXPECT_EQ(game->state.spinWager, 1);
-    QTest::keyClick(game->window->label1[1], Qt::Key_Space);
+    QTest::keyClick(game->window->betDome, Qt::Key_Space);
     EXPECT_EQ(game->state.spinWager, 2);
 }
 
@@ -152,13 +152,13 @@ TEST_F(AccessibilityTest, AQuestionHasNamedAnswersAndEachStepIsAnnounced) {
     EXPECT_EQ(Text("Win: "), "Win: 12 credits");
     ExpectTextsReadTheLeds();
     for (int row = 0; row < 4; ++row) {
-        const QString name = QString::number(row + 1) + ": " + Panel().labAnswer[row]->text().trimmed();
+        const QString name = QString::number(row + 1) + ": " + Panel().answerLabels[row]->text().trimmed();
         QAccessibleInterface* button = Named(name);
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->role(), QAccessible::Button);
         EXPECT_EQ(button->text(QAccessible::Name), name);
     }
-    EXPECT_EQ(game->window->focusWidget(), Panel().command1[0]);
+    EXPECT_EQ(game->window->focusWidget(), Panel().answerButtons[0]);
 
     game->trivia.AnswerClicked(RightRow());
     EXPECT_EQ(game->accessibleBoard.LastAnnouncement(), "Right answer: 12 credits");
@@ -166,10 +166,10 @@ TEST_F(AccessibilityTest, AQuestionHasNamedAnswersAndEachStepIsAnnounced) {
     ASSERT_NE(ok, nullptr);
     EXPECT_EQ(ok->role(), QAccessible::Button);
     EXPECT_FALSE(ok->state().invisible);
-    EXPECT_EQ(game->window->focusWidget(), Panel().command2);
+    EXPECT_EQ(game->window->focusWidget(), Panel().okButton);
 
     game->trivia.OkClicked();
-    EXPECT_EQ(game->window->focusWidget(), game->window->label1[0]);
+    EXPECT_EQ(game->window->focusWidget(), game->window->leverKnob);
     EXPECT_EQ(Text("Collected: "), "Collected: Music");
     ExpectTextsReadTheLeds();
 }

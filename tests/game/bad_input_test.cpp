@@ -132,7 +132,7 @@ TEST(BadInput, GameSetFile) {
         Game& game = f.Start();
         game.gameSets.ReportProblems();
         ++cases;
-        const bool plays = game.menus.mnuGames[0]->text() != "<empty>";
+        const bool plays = game.menus.gameSetActions[0]->text() != "<empty>";
         const std::string problems = AllProblems(f.dialogs);
         switch (v.spoil) {
             case Spoil::TooLong:
@@ -143,8 +143,8 @@ TEST(BadInput, GameSetFile) {
                 // Every question can be asked and shown.
                 for (int c = 0; c < 6; ++c) {
                     game.trivia.AskQuestion(c);
-                    EXPECT_FALSE(game.window->frame1->isHidden());
-                    game.window->frame1->hide();
+                    EXPECT_FALSE(game.window->questionPanel->isHidden());
+                    game.window->questionPanel->hide();
                 }
                 break;
             case Spoil::Missing:
@@ -206,7 +206,7 @@ TEST(BadInput, SymbolSheet) {
         Game& game = f.Start();
         game.gameSets.ReportProblems();
         ++cases;
-        const bool plays = game.menus.mnuGames[0]->text() != "<empty>";
+        const bool plays = game.menus.gameSetActions[0]->text() != "<empty>";
         // The picture reader takes a sheet cut inside its rows of pixels as a
         // whole picture with the missing rows unset: the game plays with it.
         if (v.spoil == Spoil::TooLong || (v.spoil == Spoil::Cut && v.cut > 54)) {
@@ -236,7 +236,7 @@ TEST(BadInput, SmallSymbolSheet) {
         game.gameSets.ReportProblems();
         ++cases;
         // The small sheet is optional: the game plays and says nothing.
-        EXPECT_EQ(game.menus.mnuGames[0]->text(), "Test Set");
+        EXPECT_EQ(game.menus.gameSetActions[0]->text(), "Test Set");
         EXPECT_TRUE(f.dialogs.problems.empty()) << AllProblems(f.dialogs);
         const bool readable = v.spoil == Spoil::TooLong || (v.spoil == Spoil::Cut && v.cut > 54);
         EXPECT_EQ(game.state.smallSymbolSheetPath.empty(), !readable);

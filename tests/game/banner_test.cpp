@@ -68,7 +68,7 @@ TEST(BannerScroll, TheFirstTickDrawsTheTextInYellowWithAShadowAndSpeedsUp) {
     GameFixture fixture({{.title = "World History"}});
     Game& game = fixture.Start();
     ASSERT_EQ(game.Client().pixel(255, 435), kGrey) << "the tile the banner is cleared with";
-    QTimer& timer = *game.window->timer1;
+    QTimer& timer = *game.window->bannerTimer;
     EXPECT_TRUE(timer.isActive());
     EXPECT_EQ(timer.interval(), 1500);
     EXPECT_EQ(game.state.bannerRendered, 0);
@@ -169,16 +169,16 @@ TEST(BannerScroll, LineBreaksAreDrawnAsSpaces) {
 TEST(BannerOnOff, OffBeforeTheFirstTickStaysBlankUntilATickAfterOn) {
     GameFixture fixture;
     Game& game = fixture.Start();
-    QTimer& timer = *game.window->timer1;
-    game.menus.mnuBanner[1]->trigger();
-    EXPECT_FALSE(game.menus.mnuBanner[0]->isChecked());
-    EXPECT_TRUE(game.menus.mnuBanner[1]->isChecked());
+    QTimer& timer = *game.window->bannerTimer;
+    game.menus.bannerActions[1]->trigger();
+    EXPECT_FALSE(game.menus.bannerActions[0]->isChecked());
+    EXPECT_TRUE(game.menus.bannerActions[1]->isChecked());
     EXPECT_FALSE(timer.isActive());
     EXPECT_TRUE(WindowBlank(game.Client()));
 
-    game.menus.mnuBanner[0]->trigger();
-    EXPECT_TRUE(game.menus.mnuBanner[0]->isChecked());
-    EXPECT_FALSE(game.menus.mnuBanner[1]->isChecked());
+    game.menus.bannerActions[0]->trigger();
+    EXPECT_TRUE(game.menus.bannerActions[0]->isChecked());
+    EXPECT_FALSE(game.menus.bannerActions[1]->isChecked());
     EXPECT_TRUE(timer.isActive());
     EXPECT_EQ(timer.interval(), 1500) << "the first tick still comes 1.5 seconds after On";
     EXPECT_TRUE(WindowBlank(game.Client()));
@@ -193,18 +193,18 @@ TEST(BannerOnOff, OffBeforeTheFirstTickStaysBlankUntilATickAfterOn) {
 TEST(BannerOnOff, OffAndOnAgainContinueFromTheSameOffset) {
     GameFixture fixture;
     Game& game = fixture.Start();
-    QTimer& timer = *game.window->timer1;
+    QTimer& timer = *game.window->bannerTimer;
     for (int i = 0; i < 5; ++i) game.banner.Tick();
     ASSERT_FALSE(WindowBlank(game.Client()));
 
-    game.menus.mnuBanner[1]->trigger();
-    game.menus.mnuBanner[1]->trigger();  // choosing it again repeats it
-    EXPECT_TRUE(game.menus.mnuBanner[1]->isChecked());
+    game.menus.bannerActions[1]->trigger();
+    game.menus.bannerActions[1]->trigger();  // choosing it again repeats it
+    EXPECT_TRUE(game.menus.bannerActions[1]->isChecked());
     EXPECT_FALSE(timer.isActive());
     EXPECT_TRUE(WindowBlank(game.Client()));
     EXPECT_EQ(game.banner.Offset(), 50);
 
-    game.menus.mnuBanner[0]->trigger();
+    game.menus.bannerActions[0]->trigger();
     EXPECT_TRUE(timer.isActive());
     EXPECT_EQ(timer.interval(), 80);
     game.banner.Tick();
@@ -278,7 +278,7 @@ TEST(BannerText, TheConfirmedTextIsStoredTrimmedWithTwentySpaces) {
         Game& game = fixture.Start();
         game.banner.Tick();
         fixture.dialogs.bannerAnswer = c.answer;
-        game.menus.mnuBannerText->trigger();
+        game.menus.bannerTextAction->trigger();
         EXPECT_EQ(fixture.dialogs.bannerShown, "Welcome to World History!");
         const std::string stored = c.stored.back() == ' ' ? c.stored : c.stored + spaces;
         EXPECT_EQ(game.state.enteredBannerText, stored);
@@ -404,27 +404,27 @@ TEST(CustomBannerDialog, OnlyOkEndsItAndReturnsTheEditedText) {
         EXPECT_EQ(dialog->size(), QSize(491, 150));
         EXPECT_FALSE(dialog->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
                                               Qt::WindowMaximizeButtonHint));
-        auto* text1 = dialog->findChild<QPlainTextEdit*>("Text1");
-        auto* command1 = dialog->findChild<QPushButton*>("Command1");
-        if (!text1 || !command1) {
-            ADD_FAILURE() << "Text1 or Command1 missing";
+        auto* textField = dialog->findChild<QPlainTextEdit*>("bannerTextField");
+        auto* okButton = dialog->findChild<QPushButton*>("okButton");
+        if (!textField || !okButton) {
+            ADD_FAILURE() << "the text field or the OK button is missing";
             dialog->accept();
             return;
         }
-        EXPECT_EQ(text1->geometry(), QRect(16, 8, 457, 97));
-        EXPECT_EQ(command1->geometry(), QRect(96, 112, 297, 33));
-        EXPECT_EQ(command1->text(), "&OK");
-        EXPECT_TRUE(command1->isDefault());
-        EXPECT_EQ(text1->toPlainText(), QStringLiteral("Caf\u00e9 now"));
+        EXPECT_EQ(textField->geometry(), QRect(16, 8, 457, 97));
+        EXPECT_EQ(okButton->geometry(), QRect(96, 112, 297, 33));
+        EXPECT_EQ(okButton->text(), "&OK");
+        EXPECT_TRUE(okButton->isDefault());
+        EXPECT_EQ(textField->toPlainText(), QStringLiteral("Caf\u00e9 now"));
 
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(dialog, &escape);
         dialog->close();
         EXPECT_TRUE(dialog->isVisible()) << "Escape and the close button do nothing";
 
-        text1->setPlainText(QStringLiteral("  line one\nline two  "));
+        textField->setPlainText(QStringLiteral("  line one\nline two  "));
         checked = true;
-        command1->click();
+        okButton->click();
     });
     const std::string result = RunCustomBannerDialog(nullptr, "Caf\xC3\xA9 now");
     EXPECT_TRUE(checked);
@@ -438,10 +438,10 @@ TEST(CustomBannerDialog, EnterPressesOk) {
         QTimer::singleShot(0, [&] {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
-            auto* text1 = dialog->findChild<QPlainTextEdit*>("Text1");
-            text1->clear();
-            QTest::keyClicks(text1, "Good luck");
-            QTest::keyClick(text1, enter);
+            auto* textField = dialog->findChild<QPlainTextEdit*>("bannerTextField");
+            textField->clear();
+            QTest::keyClicks(textField, "Good luck");
+            QTest::keyClick(textField, enter);
             if (dialog->isVisible()) {
                 ADD_FAILURE() << "Enter left the dialog open";
                 dialog->accept();

@@ -14,7 +14,7 @@ QRgb Rgb(const QImage& image, int x, int y) { return image.pixel(x, y) | 0xFF000
 QRgb Palette(int n) { return PaletteRgb(n) | 0xFF000000u; }
 
 void SwitchToSlotOnly(Game& game) {
-    CheckOnly(game.menus.mnuMode, 0);
+    CheckOnly(game.menus.modeActions, 0);
     game.reels.BuildSlotOnlyReels();
     game.RepaintWindow();
 }
@@ -280,7 +280,7 @@ TEST(Board, DigitColorsChangeDigitsAndCaptions) {
     for (const auto& c : cases) {
         game.board.DigitColors(c.index);
         const QImage& img = fixture.client();
-        EXPECT_EQ(CheckedIndex(game.menus.mnuDigits), c.index);
+        EXPECT_EQ(CheckedIndex(game.menus.digitColorActions), c.index);
         EXPECT_EQ(game.state.labelColor, c.label);
         EXPECT_EQ(game.graphics.digits, game.graphics.digitSheets[c.index]);
         EXPECT_GT(Count(img, QRect(89, 52, 116, 21), c.lit), 50) << c.index;  // the credits' lit segments

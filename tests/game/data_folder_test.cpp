@@ -46,9 +46,9 @@ TEST_F(SharedProgramFolder, AGameSetCopiedIntoTheDataFolderIsPlayedWithItsOwnCom
     WriteGameSet(data(), {.fileName = "ADDEDST.RWQ", .title = "Added"});
     std::ofstream(data() / "addedstc.wav") << "x";
     Game& game = fixture.Start();
-    ASSERT_EQ(game.menus.mnuGames.size(), 2u);
-    EXPECT_EQ(game.menus.mnuGames[0]->text(), "Added");
-    EXPECT_EQ(game.menus.mnuGames[1]->text(), "Test Set");
+    ASSERT_EQ(game.menus.gameSetActions.size(), 2u);
+    EXPECT_EQ(game.menus.gameSetActions[0]->text(), "Added");
+    EXPECT_EQ(game.menus.gameSetActions[1]->text(), "Test Set");
     EXPECT_TRUE(game.gameSets.Problems().empty());
 
     EXPECT_EQ(game.state.gameSetName, "ADDEDST");
@@ -63,8 +63,8 @@ TEST_F(SharedProgramFolder, APlayersCopyStandsInForTheShippedGameSetOfTheSameNam
     fs::create_directories(data());
     WriteGameSet(data(), {.fileName = "testset.rwq", .title = "Player's Copy"});
     Game& game = fixture.Start();
-    ASSERT_EQ(game.menus.mnuGames.size(), 1u);
-    EXPECT_EQ(game.menus.mnuGames[0]->text(), "Player's Copy");
+    ASSERT_EQ(game.menus.gameSetActions.size(), 1u);
+    EXPECT_EQ(game.menus.gameSetActions[0]->text(), "Player's Copy");
     EXPECT_EQ(fs::path(game.state.gameSetPath).parent_path(), data());
 }
 

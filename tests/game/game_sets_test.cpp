@@ -19,9 +19,9 @@ TEST(GameSets, EqualTitlesGiveTwoEntriesThatOpenTheFirstPath) {
     GameFixture fixture(std::vector<TestGameSet>{{.fileName = "BBBBBBB.RWQ", .title = "Same"},
                                                  {.fileName = "AAAAAAA.RWQ", .title = "Same"}});
     Game& game = fixture.Start();
-    ASSERT_EQ(game.menus.mnuGames.size(), 2u);
-    EXPECT_EQ(game.menus.mnuGames[1]->text(), "Same");
-    game.menus.mnuGames[1]->trigger();
+    ASSERT_EQ(game.menus.gameSetActions.size(), 2u);
+    EXPECT_EQ(game.menus.gameSetActions[1]->text(), "Same");
+    game.menus.gameSetActions[1]->trigger();
     EXPECT_EQ(game.state.gameSetName, "AAAAAAA");
 }
 
@@ -31,8 +31,8 @@ TEST(GameSets, ALongTitleAndAnAmpersandShowAsWritten) {
                                                  {.fileName = "FULLTTL.RWQ", .title = std::string(40, 'Z')}});
     Game& game = fixture.Start();
     EXPECT_EQ(game.window->windowTitle().toStdString(), "Reelwit: " + title);
-    EXPECT_EQ(game.menus.mnuGames[0]->text().toStdString(), "Arts && Letters of the Twentieth Century");
-    game.menus.mnuGames[1]->trigger();
+    EXPECT_EQ(game.menus.gameSetActions[0]->text().toStdString(), "Arts && Letters of the Twentieth Century");
+    game.menus.gameSetActions[1]->trigger();
     EXPECT_EQ(game.window->windowTitle().toStdString(), "Reelwit: " + std::string(40, 'Z'));
     EXPECT_EQ(game.state.gameSetName, "FULLTTL");
 }
@@ -49,8 +49,8 @@ TEST(GameSets, UnplayableGameSetsAreLeftOutAndNamed) {
     fs::resize_file(fixture.folder() / "TINYHDR.RWQ", 100);
     QImage(100, 100, QImage::Format_RGB32).save(QString::fromStdString((fixture.folder() / "SMALLBM.BMP").string()), "BMP");
     Game& game = fixture.Start();
-    ASSERT_EQ(game.menus.mnuGames.size(), 1u);
-    EXPECT_EQ(game.menus.mnuGames[0]->text(), "Good");
+    ASSERT_EQ(game.menus.gameSetActions.size(), 1u);
+    EXPECT_EQ(game.menus.gameSetActions[0]->text(), "Good");
     EXPECT_EQ(game.gameSets.Problems().size(), 5u);
     game.gameSets.ReportProblems();
     ASSERT_EQ(fixture.dialogs.problems.size(), 1u);
@@ -65,7 +65,7 @@ TEST(GameSets, CompanionFilesAreFoundWhateverTheirCase) {
     fs::rename(fixture.folder() / "MixCaseB.BMP", fixture.folder() / "MIXCASEb.Bmp");
     std::ofstream(fixture.folder() / "mixcasec.wav") << "x";
     Game& game = fixture.Start();
-    ASSERT_EQ(game.menus.mnuGames[0]->text(), "Mixed");
+    ASSERT_EQ(game.menus.gameSetActions[0]->text(), "Mixed");
     EXPECT_EQ(fs::path(game.state.smallSymbolSheetPath).filename(), "MIXCASEb.Bmp");
     EXPECT_EQ(game.state.winSoundNames[3], "MixCaseC");
     for (int k : {1, 2, 4, 5, 6}) EXPECT_EQ(game.state.winSoundNames[k], std::string("REELWIT") + char('A' + k - 1));
@@ -82,7 +82,7 @@ TEST(GameSets, OpeningAGameSetMidPlayKeepsTheSpinCount) {
     s.bonusPool = 300;
     s.collected[2] = 1;
     s.questionOrder[0] = 1;
-    game.menus.mnuGames[1]->trigger();
+    game.menus.gameSetActions[1]->trigger();
     EXPECT_EQ(s.gameSetName, "SECONDS");
     EXPECT_EQ(s.spinCount, 42);
     EXPECT_EQ(s.credits, 500);
@@ -101,7 +101,7 @@ TEST(GameSets, AGameSetDeletedAfterStartUpLeavesTheOpenOneAsItWas) {
     Game& game = fixture.Start();
     const std::string openPath = game.state.gameSetPath;
     fs::remove(fixture.folder() / "SECONDS.RWQ");
-    game.menus.mnuGames[1]->trigger();
+    game.menus.gameSetActions[1]->trigger();
     ASSERT_EQ(fixture.dialogs.problems.size(), 1u);
     EXPECT_NE(fixture.dialogs.problems[0].text.find("SECONDS.RWQ"), std::string::npos);
     EXPECT_EQ(game.window->windowTitle().toStdString(), "Reelwit: First");
@@ -110,7 +110,7 @@ TEST(GameSets, AGameSetDeletedAfterStartUpLeavesTheOpenOneAsItWas) {
     // The open game-set's questions are still asked.
     game.trivia.AskQuestion(0);
     EXPECT_EQ(fixture.dialogs.problems.size(), 1u);
-    EXPECT_FALSE(game.window->frame1->isHidden());
+    EXPECT_FALSE(game.window->questionPanel->isHidden());
 }
 
 TEST(GameSets, TitlesSortByTheLanguagesRulesIgnoringCase) {
@@ -123,7 +123,7 @@ TEST(GameSets, TitlesSortByTheLanguagesRulesIgnoringCase) {
                                                  {.fileName = "EAGLEEA.RWQ", .title = "eagle"}});
     Game& game = fixture.Start();
     std::vector<std::string> titles;
-    for (const QAction* entry : game.menus.mnuGames) titles.push_back(entry->text().toStdString());
+    for (const QAction* entry : game.menus.gameSetActions) titles.push_back(entry->text().toStdString());
     EXPECT_EQ(titles, (std::vector<std::string>{"eagle", "Ecole", "\u00e9lan", "\u00c9toile", "Zoo"}));
     QLocale::setDefault(before);
 }

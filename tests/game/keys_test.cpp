@@ -39,7 +39,7 @@ protected:
 class KeysAfterAMenuTest : public KeysTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(KeysAfterAMenuTest, ClosedWithEscapeBAndEnterPlay) {
-    QMenu* menus[] = {game->menus.menu0, game->menus.menu1, game->menus.menu2};
+    QMenu* menus[] = {game->menus.fileMenu, game->menus.optionsMenu, game->menus.bankMenu};
     QMenu* menu = menus[GetParam()];
     GameState& s = game->state;
     ClickMenu(menu);
@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Menus, KeysAfterAMenuTest, ::testing::Values(0, 1, 2), 
 
 TEST_F(KeysTest, AnOpenMenuKeepsTheKeys) {
     GameState& s = game->state;
-    ClickMenu(game->menus.menu2);
+    ClickMenu(game->menus.bankMenu);
     Press(Qt::Key_B);
     EXPECT_EQ(s.spinWager, 0);
     EXPECT_NE(QApplication::activePopupWidget(), nullptr);

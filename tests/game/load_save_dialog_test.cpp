@@ -24,25 +24,25 @@ TEST(LoadSaveDialog, TheFormAsDesigned) {
     EXPECT_EQ(dialog.windowTitle(), "Save a Game");
     EXPECT_EQ(dialog.size(), QSize(312, 269));
     EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
-    EXPECT_EQ(dialog.label1->geometry(), QRect(8, 8, 129, 25));
-    EXPECT_EQ(dialog.label1->text(), "Name of Game:");
-    EXPECT_EQ(dialog.text1->geometry(), QRect(144, 8, 161, 25));
+    EXPECT_EQ(dialog.promptLabel->geometry(), QRect(8, 8, 129, 25));
+    EXPECT_EQ(dialog.promptLabel->text(), "Name of Game:");
+    EXPECT_EQ(dialog.nameField->geometry(), QRect(144, 8, 161, 25));
     for (int k = 0; k < 10; ++k) {
-        EXPECT_EQ(dialog.command1[k]->geometry(), QRect(k < 5 ? 8 : 160, 48 + 32 * (k % 5), 145, 25)) << k;
-        EXPECT_EQ(dialog.command1[k]->text().toStdString(), "Game Slot #" + std::to_string(k + 1));
-        EXPECT_FALSE(dialog.command1[k]->font().bold());
+        EXPECT_EQ(dialog.slotButtons[k]->geometry(), QRect(k < 5 ? 8 : 160, 48 + 32 * (k % 5), 145, 25)) << k;
+        EXPECT_EQ(dialog.slotButtons[k]->text().toStdString(), "Game Slot #" + std::to_string(k + 1));
+        EXPECT_FALSE(dialog.slotButtons[k]->font().bold());
     }
-    EXPECT_EQ(dialog.frame1->geometry(), QRect(8, 208, 297, 57));
-    EXPECT_EQ(dialog.frame1->title(), "");
-    EXPECT_EQ(dialog.command2->text(), "&Cancel");
-    EXPECT_EQ(dialog.command2->geometry(), QRect(16, 16, 121, 33));
-    EXPECT_EQ(dialog.command3->text(), "&OK");
-    EXPECT_EQ(dialog.command3->geometry(), QRect(160, 16, 121, 33));
-    EXPECT_TRUE(dialog.command2->isDefault());
+    EXPECT_EQ(dialog.slotFrame->geometry(), QRect(8, 208, 297, 57));
+    EXPECT_EQ(dialog.slotFrame->title(), "");
+    EXPECT_EQ(dialog.cancelButton->text(), "&Cancel");
+    EXPECT_EQ(dialog.cancelButton->geometry(), QRect(16, 16, 121, 33));
+    EXPECT_EQ(dialog.okButton->text(), "&OK");
+    EXPECT_EQ(dialog.okButton->geometry(), QRect(160, 16, 121, 33));
+    EXPECT_TRUE(dialog.cancelButton->isDefault());
     EXPECT_TRUE(dialog.font().bold());
-    EXPECT_TRUE(dialog.label1->isHidden());
-    EXPECT_TRUE(dialog.text1->isHidden());
-    EXPECT_TRUE(dialog.command3->isHidden());
+    EXPECT_TRUE(dialog.promptLabel->isHidden());
+    EXPECT_TRUE(dialog.nameField->isHidden());
+    EXPECT_TRUE(dialog.okButton->isHidden());
 }
 
 TEST(LoadSaveDialog, LoadModeReturnsTheSlotClickedOrNothingOnCancel) {
@@ -50,14 +50,14 @@ TEST(LoadSaveDialog, LoadModeReturnsTheSlotClickedOrNothingOnCancel) {
         LoadSaveDialog dialog(nullptr, false, DefaultNames());
         dialog.show();
         EXPECT_EQ(dialog.windowTitle(), "Load a Game");
-        Click(dialog.command1[7]);
+        Click(dialog.slotButtons[7]);
         EXPECT_TRUE(dialog.isHidden());
         EXPECT_EQ(dialog.Choice().slot, 7);
     }
     {
         LoadSaveDialog dialog(nullptr, false, DefaultNames());
         dialog.show();
-        Click(dialog.command2);
+        Click(dialog.cancelButton);
         EXPECT_TRUE(dialog.isHidden());
         EXPECT_EQ(dialog.Choice().slot, -1);
     }
@@ -68,8 +68,8 @@ TEST(LoadSaveDialog, EnterBeforeASlotIsChosenPressesCancel) {
         LoadSaveDialog dialog(nullptr, saveMode, DefaultNames());
         dialog.show();
         // Also with a slot button holding the focus, Enter is not a click on it.
-        dialog.command1[3]->setFocus();
-        QTest::keyClick(dialog.command1[3], Qt::Key_Return);
+        dialog.slotButtons[3]->setFocus();
+        QTest::keyClick(dialog.slotButtons[3], Qt::Key_Return);
         EXPECT_TRUE(dialog.isHidden()) << saveMode;
         EXPECT_EQ(dialog.result(), QDialog::Rejected);
         EXPECT_EQ(dialog.Choice().slot, -1);
@@ -79,20 +79,20 @@ TEST(LoadSaveDialog, EnterBeforeASlotIsChosenPressesCancel) {
 TEST(LoadSaveDialog, ASlotClickInSaveModeOpensTheNameFieldWithTheNameSelected) {
     LoadSaveDialog dialog(nullptr, true, DefaultNames());
     dialog.show();
-    Click(dialog.command1[4]);
+    Click(dialog.slotButtons[4]);
     EXPECT_FALSE(dialog.isHidden());
     EXPECT_EQ(dialog.SaveTarget(), 4);
-    EXPECT_TRUE(dialog.label1->isVisible());
-    EXPECT_TRUE(dialog.text1->isVisible());
-    EXPECT_TRUE(dialog.command3->isVisible());
-    EXPECT_TRUE(dialog.command3->isDefault());
-    EXPECT_FALSE(dialog.command2->isDefault());
-    EXPECT_EQ(dialog.text1->text(), "Game Slot #5");
-    EXPECT_EQ(dialog.text1->selectedText(), "Game Slot #5");
+    EXPECT_TRUE(dialog.promptLabel->isVisible());
+    EXPECT_TRUE(dialog.nameField->isVisible());
+    EXPECT_TRUE(dialog.okButton->isVisible());
+    EXPECT_TRUE(dialog.okButton->isDefault());
+    EXPECT_FALSE(dialog.cancelButton->isDefault());
+    EXPECT_EQ(dialog.nameField->text(), "Game Slot #5");
+    EXPECT_EQ(dialog.nameField->selectedText(), "Game Slot #5");
     // Typing replaces the old name; Enter now presses OK.
-    QTest::keyClicks(dialog.text1, "Typed name");
-    EXPECT_EQ(dialog.text1->text(), "Typed name");
-    QTest::keyClick(dialog.text1, Qt::Key_Return);
+    QTest::keyClicks(dialog.nameField, "Typed name");
+    EXPECT_EQ(dialog.nameField->text(), "Typed name");
+    QTest::keyClick(dialog.nameField, Qt::Key_Return);
     EXPECT_TRUE(dialog.isHidden());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.Choice().slot, 4);
@@ -104,12 +104,12 @@ TEST(LoadSaveDialog, AnotherSlotMovesTheTargetAndTakesItsName) {
     Game& game = fixture.Start();
     LoadSaveDialog dialog(nullptr, true, DefaultNames());
     dialog.show();
-    Click(dialog.command1[4]);
-    QTest::keyClicks(dialog.text1, "My own name");
-    Click(dialog.command1[7]);
+    Click(dialog.slotButtons[4]);
+    QTest::keyClicks(dialog.nameField, "My own name");
+    Click(dialog.slotButtons[7]);
     EXPECT_EQ(dialog.SaveTarget(), 7);
-    EXPECT_EQ(dialog.text1->text(), "Game Slot #8");
-    Click(dialog.command3);
+    EXPECT_EQ(dialog.nameField->text(), "Game Slot #8");
+    Click(dialog.okButton);
     EXPECT_EQ(dialog.Choice().slot, 7);
     EXPECT_EQ(dialog.Choice().name, "Game Slot #8");
 
@@ -125,11 +125,11 @@ TEST(LoadSaveDialog, ANameOfSpacesSavesNothing) {
     for (const char* typed : {"   ", ""}) {
         LoadSaveDialog dialog(nullptr, true, DefaultNames());
         dialog.show();
-        Click(dialog.command1[2]);
-        dialog.text1->selectAll();
-        QTest::keyClick(dialog.text1, Qt::Key_Backspace);
-        QTest::keyClicks(dialog.text1, typed);
-        Click(dialog.command3);
+        Click(dialog.slotButtons[2]);
+        dialog.nameField->selectAll();
+        QTest::keyClick(dialog.nameField, Qt::Key_Backspace);
+        QTest::keyClicks(dialog.nameField, typed);
+        Click(dialog.okButton);
         EXPECT_TRUE(dialog.isHidden());
         EXPECT_EQ(dialog.Choice().slot, -1) << "'" << typed << "'";
     }
@@ -144,10 +144,10 @@ TEST(LoadSaveDialog, ASavedNameShowsTrimmedOnItsButtonNextTime) {
     LoadSaveDialog dialog(nullptr, true, fixture.dialogs.shownNames);
     dialog.show();
     // The second button of the left column; "&" shows as itself.
-    EXPECT_EQ(dialog.command1[1]->geometry().topLeft(), QPoint(8, 80));
-    EXPECT_EQ(dialog.command1[1]->text(), "Tom && Jerry");
-    Click(dialog.command1[1]);
-    EXPECT_EQ(dialog.text1->text(), "Tom & Jerry");
+    EXPECT_EQ(dialog.slotButtons[1]->geometry().topLeft(), QPoint(8, 80));
+    EXPECT_EQ(dialog.slotButtons[1]->text(), "Tom && Jerry");
+    Click(dialog.slotButtons[1]);
+    EXPECT_EQ(dialog.nameField->text(), "Tom & Jerry");
 }
 
 TEST(LoadSaveDialog, LoadThenCancelChangesNothing) {
@@ -157,7 +157,7 @@ TEST(LoadSaveDialog, LoadThenCancelChangesNothing) {
     game.state.credits = 77;
     LoadSaveDialog dialog(nullptr, false, fixture.dialogs.shownNames);
     dialog.show();
-    Click(dialog.command2);
+    Click(dialog.cancelButton);
     fixture.dialogs.loadAnswer = dialog.Choice().slot;
     game.saves.LoadSaveCommand(0);
     EXPECT_EQ(game.state.credits, 77);

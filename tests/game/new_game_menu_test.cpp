@@ -16,8 +16,8 @@ namespace {
 
 // Every menu the entries lie in, New Game itself first.
 std::vector<QMenu*> GameMenus(const Menus& m) {
-    std::vector<QMenu*> menus = {m.mnuNewGame};
-    menus.insert(menus.end(), m.mnuGameGroups.begin(), m.mnuGameGroups.end());
+    std::vector<QMenu*> menus = {m.newGameMenu};
+    menus.insert(menus.end(), m.newGameLetterMenus.begin(), m.newGameLetterMenus.end());
     return menus;
 }
 
@@ -55,10 +55,10 @@ TEST(NewGameMenu, EntriesStayReachableWithAnyNumberOfGameSets) {
         Menus m;
         BuildMenus(&bar, m);
         const std::vector<QString> titles = Titles(count);
-        for (int j = 0; j < count; ++j) (j == 0 ? m.mnuGames[0] : m.AddGameEntry())->setText(titles[j]);
+        for (int j = 0; j < count; ++j) (j == 0 ? m.gameSetActions[0] : m.AddGameEntry())->setText(titles[j]);
         m.GroupGameEntries(titles);
 
-        EXPECT_EQ(m.mnuGameGroups.empty(), count <= 24) << "grouped only when there are many";
+        EXPECT_EQ(m.newGameLetterMenus.empty(), count <= 24) << "grouped only when there are many";
         int reachable = 0;
         for (QMenu* menu : GameMenus(m)) {
             EXPECT_TRUE(OpensOnScreen(menu));
@@ -66,7 +66,7 @@ TEST(NewGameMenu, EntriesStayReachableWithAnyNumberOfGameSets) {
                 if (action->menu()) continue;
                 ++reachable;
                 // Under its own first letter, or "#" for a digit.
-                if (menu != m.mnuNewGame) {
+                if (menu != m.newGameMenu) {
                     const QChar first = action->text()[0];
                     EXPECT_EQ(menu->title(), first.isLetter() ? QStringLiteral("&") + first.toUpper()
                                                               : QStringLiteral("#"))
@@ -88,9 +88,9 @@ TEST(NewGameMenu, AGroupedEntryOpensItsGameSet) {
     }
     GameFixture fixture(sets);
     Game& game = fixture.Start();
-    ASSERT_EQ(game.menus.mnuGameGroups.size(), 6u);
+    ASSERT_EQ(game.menus.newGameLetterMenus.size(), 6u);
     QAction* entry = nullptr;
-    for (QMenu* group : game.menus.mnuGameGroups)
+    for (QMenu* group : game.menus.newGameLetterMenus)
         for (QAction* action : group->actions())
             if (action->text() == QStringLiteral("Dset 21")) entry = action;
     ASSERT_NE(entry, nullptr);

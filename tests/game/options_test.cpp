@@ -28,9 +28,9 @@ TEST(Options, SpinSpeedSetsTheDelayAndOnlyItsCheckMark) {
     Game& game = fixture.Start();
     const int delays[] = {10, 25, 40, 60};
     for (int i : {3, 0, 2, 1, 3, 3}) {
-        game.menus.mnuSpeed[i]->trigger();
+        game.menus.speedActions[i]->trigger();
         EXPECT_EQ(game.state.spinDelay, delays[i]) << i;
-        for (int j = 0; j < 4; ++j) EXPECT_EQ(game.menus.mnuSpeed[j]->isChecked(), j == i) << i << " " << j;
+        for (int j = 0; j < 4; ++j) EXPECT_EQ(game.menus.speedActions[j]->isChecked(), j == i) << i << " " << j;
     }
 }
 
@@ -39,28 +39,28 @@ TEST(Options, QuickHelpTogglesTheHintPictures) {
     Game& game = fixture.Start();
     ReelwitWindow& w = *game.window;
     game.options.QuickHelp();
-    EXPECT_FALSE(game.menus.mnuQuickHelp->isChecked());
-    EXPECT_TRUE(w.imgBet->isHidden());
-    EXPECT_TRUE(w.imgSpin->isHidden());
+    EXPECT_FALSE(game.menus.quickHelpAction->isChecked());
+    EXPECT_TRUE(w.betHintPicture->isHidden());
+    EXPECT_TRUE(w.spinHintPicture->isHidden());
     game.options.QuickHelp();
-    EXPECT_TRUE(game.menus.mnuQuickHelp->isChecked());
-    EXPECT_FALSE(w.imgBet->isHidden());
-    EXPECT_FALSE(w.imgSpin->isHidden());
+    EXPECT_TRUE(game.menus.quickHelpAction->isChecked());
+    EXPECT_FALSE(w.betHintPicture->isHidden());
+    EXPECT_FALSE(w.spinHintPicture->isHidden());
     // After the third spin has put the hints away, Quick Help brings them back.
-    game.menus.mnuQuickHelp->setChecked(false);
-    w.imgBet->hide();
-    w.imgSpin->hide();
+    game.menus.quickHelpAction->setChecked(false);
+    w.betHintPicture->hide();
+    w.spinHintPicture->hide();
     game.options.QuickHelp();
-    EXPECT_TRUE(game.menus.mnuQuickHelp->isChecked());
-    EXPECT_FALSE(w.imgBet->isHidden());
-    EXPECT_FALSE(w.imgSpin->isHidden());
+    EXPECT_TRUE(game.menus.quickHelpAction->isChecked());
+    EXPECT_FALSE(w.betHintPicture->isHidden());
+    EXPECT_FALSE(w.spinHintPicture->isHidden());
 }
 
 TEST(Options, ManualAndF1OpenTheHelpFileOfTheProgramFolder) {
     GameFixture fixture;
     std::ofstream(fixture.folder() / "reelwit.hlp") << "# Manual\n";
     Game& game = fixture.Start();
-    game.menus.mnuHelp->trigger();
+    game.menus.manualAction->trigger();
     EXPECT_EQ(fixture.dialogs.manualShown, 1);
     EXPECT_EQ(fixture.dialogs.manual, fixture.folder() / "reelwit.hlp");
 
@@ -70,7 +70,7 @@ TEST(Options, ManualAndF1OpenTheHelpFileOfTheProgramFolder) {
     QTest::keyClick(game.window.get(), Qt::Key_F1);
     EXPECT_EQ(fixture.dialogs.manualShown, 2);
     // Not while a spin or a question has the Help menu disabled.
-    game.menus.menu4->menuAction()->setEnabled(false);
+    game.menus.helpMenu->menuAction()->setEnabled(false);
     QTest::keyClick(game.window.get(), Qt::Key_F1);
     EXPECT_EQ(fixture.dialogs.manualShown, 2);
 }
@@ -80,7 +80,7 @@ TEST(Options, TheCatalogListsTheGameSetsFound) {
     markup.categories = {"Tags", "<i>Italic</i>", "Forms", "Entities", "Lists", "Tables"};
     GameFixture fixture(std::vector<TestGameSet>{{.fileName = "ZETASET.RWQ", .title = "Zeta Quiz"}, markup});
     Game& game = fixture.Start();
-    game.menus.mnuCatalog->trigger();
+    game.menus.catalogAction->trigger();
     EXPECT_EQ(fixture.dialogs.catalogShown, 1);
     EXPECT_EQ(fixture.dialogs.catalogFolders.program, fixture.folder());
     EXPECT_EQ(fixture.dialogs.catalogFolders.data, fixture.folder());
@@ -95,7 +95,7 @@ TEST(Options, AboutNamesTheOpenGameSet) {
     GameFixture fixture(std::vector<TestGameSet>{{.fileName = "AAAAAAA.RWQ", .title = "  Alpha Quiz  "},
                                                  {.fileName = "BBBBBBB.RWQ", .title = "B\xE9ta Quiz"}});
     Game& game = fixture.Start();
-    game.menus.mnuAbout->trigger();
+    game.menus.aboutAction->trigger();
     const AboutInfo& about = fixture.dialogs.about;
     EXPECT_EQ(about.caption, "About Reelwit for Windows 95");
     EXPECT_EQ(about.nameLine, "Reelwit v1.1");
@@ -121,9 +121,9 @@ TEST(AboutDialog, ShowsTheTextsAndClosesOnEnter) {
               "There are several Reelwit versions.  This one is Test Set.\n\nVisit us.\n\nexample.org");
     EXPECT_TRUE(dialog.textLabel->wordWrap());
     EXPECT_EQ(dialog.textLabel->geometry(), QRect(16, 64, 281, 179));
-    EXPECT_EQ(dialog.command1->geometry(), QRect(16, 280, 289, 33));
+    EXPECT_EQ(dialog.okButton->geometry(), QRect(16, 280, 289, 33));
     EXPECT_EQ(dialog.aboutIcon[1]->pixmap().toImage().pixelColor(5, 5), QColor(Qt::red));
-    EXPECT_TRUE(dialog.command1->isDefault());
+    EXPECT_TRUE(dialog.okButton->isDefault());
     QTest::keyClick(&dialog, Qt::Key_Return);
     EXPECT_TRUE(dialog.isHidden());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);

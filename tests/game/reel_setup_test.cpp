@@ -12,13 +12,13 @@ QRgb Rgb(const QImage& image, int x, int y) { return image.pixel(x, y) | 0xFF000
 const QRgb kWhite = qRgb(255, 255, 255);
 
 void SwitchToSlotOnly(Game& game) {
-    CheckOnly(game.menus.mnuMode, 0);
+    CheckOnly(game.menus.modeActions, 0);
     game.reels.BuildSlotOnlyReels();
     game.RepaintWindow();
 }
 
 void SwitchToTrivia(Game& game) {
-    CheckOnly(game.menus.mnuMode, 1);
+    CheckOnly(game.menus.modeActions, 1);
     game.reels.BuildTriviaReels();
     game.RepaintWindow();
 }

@@ -33,10 +33,10 @@ protected:
         s.spinCount = 57;
         s.lastWager = 12;
         s.collected = {0, 1, 0, 1, 1, 0, 1};
-        CheckOnly(game->menus.mnuBet, 0);
-        CheckOnly(game->menus.mnuMode, 0);
-        CheckOnly(game->menus.mnuDiff, 0);
-        CheckOnly(game->menus.mnuDigits, 6);
+        CheckOnly(game->menus.betAmountActions, 0);
+        CheckOnly(game->menus.modeActions, 0);
+        CheckOnly(game->menus.difficultyActions, 0);
+        CheckOnly(game->menus.digitColorActions, 6);
         game->options.SpinSpeed(3);
     }
 
@@ -96,19 +96,19 @@ TEST_F(SavesTest, ASavedGameComesBack) {
     EXPECT_EQ(s.collected, (std::array<std::int16_t, 7>{0, 1, 0, 1, 1, 0, 1}));
     EXPECT_EQ(s.spinWager, 6);
     EXPECT_EQ(s.spinDelay, 60);
-    EXPECT_EQ(CheckedIndex(game->menus.mnuSpeed), 3);
+    EXPECT_EQ(CheckedIndex(game->menus.speedActions), 3);
     EXPECT_TRUE(fixture.dialogs.problems.empty());
 }
 
 TEST_F(SavesTest, EachCheckedEntryIsStoredAsItsIndex) {
     const Menus& m = game->menus;
     for (int i = 0; i < 3; ++i) {
-        CheckOnly(m.mnuBet, i);
+        CheckOnly(m.betAmountActions, i);
         game->saves.SaveGame(0, "bet");
         EXPECT_EQ(Record(0).substr(75, 2), std::to_string(i) + " ");
     }
     for (int i = 0; i < 7; ++i) {
-        CheckOnly(m.mnuDigits, i);
+        CheckOnly(m.digitColorActions, i);
         game->saves.SaveGame(0, "digits");
         EXPECT_EQ(Record(0)[79], '0' + i);
     }
@@ -119,8 +119,8 @@ TEST_F(SavesTest, EachCheckedEntryIsStoredAsItsIndex) {
     }
     for (int mode = 0; mode < 2; ++mode)
         for (int diff = 0; diff < 2; ++diff) {
-            CheckOnly(m.mnuMode, mode);
-            CheckOnly(m.mnuDiff, diff);
+            CheckOnly(m.modeActions, mode);
+            CheckOnly(m.difficultyActions, diff);
             game->saves.SaveGame(0, "mode");
             EXPECT_EQ(Record(0).substr(77, 2), std::to_string(mode) + std::to_string(diff));
         }
@@ -147,17 +147,17 @@ TEST_F(SavesTest, ASlotNeverSavedStartsAFreshGame) {
     EXPECT_EQ(s.lastWager, 0);
     EXPECT_EQ(s.collected, (std::array<std::int16_t, 7>{}));
     EXPECT_EQ(s.spinDelay, 25);
-    EXPECT_EQ(CheckedIndex(game->menus.mnuSpeed), 1);
+    EXPECT_EQ(CheckedIndex(game->menus.speedActions), 1);
 }
 
 TEST_F(SavesTest, ASlotOnlyGameLeavesTheDifficultyAsItIs) {
-    CheckOnly(game->menus.mnuMode, 0);
-    CheckOnly(game->menus.mnuDiff, 0);
+    CheckOnly(game->menus.modeActions, 0);
+    CheckOnly(game->menus.difficultyActions, 0);
     game->saves.SaveGame(2, "Slot only, hard");
     EXPECT_EQ(Record(2).substr(77, 2), "00");
-    CheckOnly(game->menus.mnuDiff, 1);
+    CheckOnly(game->menus.difficultyActions, 1);
     game->saves.LoadGame(2);
-    EXPECT_EQ(CheckedIndex(game->menus.mnuDiff), 1);
+    EXPECT_EQ(CheckedIndex(game->menus.difficultyActions), 1);
 }
 
 TEST_F(SavesTest, DamagedIndexesLeaveTheirOptionsAlone) {
@@ -169,15 +169,15 @@ TEST_F(SavesTest, DamagedIndexesLeaveTheirOptionsAlone) {
     WriteBytes(SaveFile(), file);
     game->options.SpinSpeed(2);
     const Menus& m = game->menus;
-    const int bet = CheckedIndex(m.mnuBet), mode = CheckedIndex(m.mnuMode), diff = CheckedIndex(m.mnuDiff),
-              digits = CheckedIndex(m.mnuDigits);
+    const int bet = CheckedIndex(m.betAmountActions), mode = CheckedIndex(m.modeActions), diff = CheckedIndex(m.difficultyActions),
+              digits = CheckedIndex(m.digitColorActions);
     game->saves.LoadGame(4);
     EXPECT_EQ(game->state.credits, 750);
-    EXPECT_EQ(CheckedIndex(m.mnuBet), bet);
-    EXPECT_EQ(CheckedIndex(m.mnuMode), mode);
-    EXPECT_EQ(CheckedIndex(m.mnuDiff), diff);
-    EXPECT_EQ(CheckedIndex(m.mnuDigits), digits);
-    EXPECT_EQ(CheckedIndex(m.mnuSpeed), 2);
+    EXPECT_EQ(CheckedIndex(m.betAmountActions), bet);
+    EXPECT_EQ(CheckedIndex(m.modeActions), mode);
+    EXPECT_EQ(CheckedIndex(m.difficultyActions), diff);
+    EXPECT_EQ(CheckedIndex(m.digitColorActions), digits);
+    EXPECT_EQ(CheckedIndex(m.speedActions), 2);
     EXPECT_EQ(game->state.spinDelay, 40);
 }
 
@@ -318,18 +318,18 @@ TEST(LoadGame, AppliesEveryOptionThroughItsMenuCommand) {
     WriteBytes(saveFile, file);
     const Menus& m = game->menus;
     game->saves.LoadGame(1);
-    EXPECT_EQ(CheckedIndex(m.mnuBet), 0);
+    EXPECT_EQ(CheckedIndex(m.betAmountActions), 0);
     EXPECT_EQ(game->state.betUnit, 5);
-    EXPECT_EQ(CheckedIndex(m.mnuMode), 0);
-    EXPECT_EQ(CheckedIndex(m.mnuDiff), 1);  // a Slot Only game leaves the difficulty
-    EXPECT_EQ(CheckedIndex(m.mnuDigits), 4);
+    EXPECT_EQ(CheckedIndex(m.modeActions), 0);
+    EXPECT_EQ(CheckedIndex(m.difficultyActions), 1);  // a Slot Only game leaves the difficulty
+    EXPECT_EQ(CheckedIndex(m.digitColorActions), 4);
     EXPECT_TRUE(game->graphics.digits == game->graphics.digitSheets[4]);
     game->saves.LoadGame(2);
-    EXPECT_EQ(CheckedIndex(m.mnuBet), 2);
+    EXPECT_EQ(CheckedIndex(m.betAmountActions), 2);
     EXPECT_EQ(game->state.betUnit, 1);
-    EXPECT_EQ(CheckedIndex(m.mnuMode), 1);
-    EXPECT_EQ(CheckedIndex(m.mnuDiff), 0);
-    EXPECT_EQ(CheckedIndex(m.mnuDigits), 0);
+    EXPECT_EQ(CheckedIndex(m.modeActions), 1);
+    EXPECT_EQ(CheckedIndex(m.difficultyActions), 0);
+    EXPECT_EQ(CheckedIndex(m.digitColorActions), 0);
 }
 
 }  // namespace

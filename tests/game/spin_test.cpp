@@ -20,7 +20,7 @@ protected:
         SetStrip(game->state.stripB, {1, 1, 2, 3, 4, 5, 6});
     }
     void SlotOnly() {
-        CheckOnly(game->menus.mnuMode, 0);
+        CheckOnly(game->menus.modeActions, 0);
         game->state.payTable = {40, 15, 12, 10, 5, 3, 2, 1};
     }
     void Bet(int times) {
@@ -94,7 +94,7 @@ TEST_F(SpinTest, ASpinWithoutABetRepeatsTheLastWager) {
     EXPECT_EQ(s.lastWager, 8);
     const float credits = s.credits;
     const float pool = s.bonusPool;
-    int key = 13;
+    int key = Qt::Key_Return;
     game->spin.KeyDown(key);
     EXPECT_EQ(key, 0);
     EXPECT_EQ(s.spinCount, 2);
@@ -165,14 +165,14 @@ TEST_F(SpinTest, NoSoundWhileSoundIsOff) {
 TEST_F(SpinTest, RequestsAreIgnoredWhileTheMenusAreLocked) {
     GameState& s = game->state;
     game->spin.SetMenusEnabled(false);
-    EXPECT_FALSE(game->menus.menu0->menuAction()->isEnabled());
-    EXPECT_FALSE(game->menus.menu1->menuAction()->isEnabled());
-    EXPECT_FALSE(game->menus.menu2->menuAction()->isEnabled());
-    EXPECT_TRUE(game->menus.menu3->menuAction()->isEnabled());
-    EXPECT_FALSE(game->menus.menu4->menuAction()->isEnabled());
-    game->spin.ClickArea(1);
-    game->spin.ClickArea(0);
-    int b = 66, enter = 13;
+    EXPECT_FALSE(game->menus.fileMenu->menuAction()->isEnabled());
+    EXPECT_FALSE(game->menus.optionsMenu->menuAction()->isEnabled());
+    EXPECT_FALSE(game->menus.bankMenu->menuAction()->isEnabled());
+    EXPECT_TRUE(game->menus.autoPlayMenu->menuAction()->isEnabled());
+    EXPECT_FALSE(game->menus.helpMenu->menuAction()->isEnabled());
+    emit game->window->betDome->clicked();
+    emit game->window->leverKnob->clicked();
+    int b = Qt::Key_B, enter = Qt::Key_Return;
     game->spin.KeyDown(b);
     game->spin.KeyDown(enter);
     EXPECT_EQ(s.spinWager, 0);
@@ -194,16 +194,16 @@ TEST_F(SpinTest, ClosingTheWindowDuringASpinStopsItAtOnce) {
 
 TEST_F(SpinTest, UncheckingAutoSpinDuringASpinLetsItFinishAndStartsNoOther) {
     GameState& s = game->state;
-    game->menus.mnuAuto->setChecked(true);
+    game->menus.autoSpinAction->setChecked(true);
     Bet(1);
     Lose();
     Lose();
     fixture.pump.onPass = [this](int pass) {
-        if (pass == 150) game->menus.mnuAuto->trigger();  // during the second spin
+        if (pass == 150) game->menus.autoSpinAction->trigger();  // during the second spin
     };
     game->spin.RequestSpin();
     EXPECT_EQ(s.spinCount, 2);
-    EXPECT_FALSE(game->menus.mnuAuto->isChecked());
+    EXPECT_FALSE(game->menus.autoSpinAction->isChecked());
     EXPECT_EQ(s.menusEnabled, 1);
 }
 
@@ -270,22 +270,22 @@ TEST_F(SpinTest, QuickHelpHidesAtTheThirdSpinAndStaysOnceShownAgain) {
     Bet(1);
     for (int i = 0; i < 3; ++i) {
         StopOn(6, 6, 2);
-        EXPECT_FALSE(game->window->imgBet->isHidden()) << "spin " << i;
+        EXPECT_FALSE(game->window->betHintPicture->isHidden()) << "spin " << i;
         game->spin.RequestSpin();
     }
-    EXPECT_TRUE(game->window->imgBet->isHidden());
-    EXPECT_TRUE(game->window->imgSpin->isHidden());
-    EXPECT_FALSE(game->menus.mnuQuickHelp->isChecked());
-    game->menus.mnuQuickHelp->setChecked(true);
-    game->window->imgBet->show();
+    EXPECT_TRUE(game->window->betHintPicture->isHidden());
+    EXPECT_TRUE(game->window->spinHintPicture->isHidden());
+    EXPECT_FALSE(game->menus.quickHelpAction->isChecked());
+    game->menus.quickHelpAction->setChecked(true);
+    game->window->betHintPicture->show();
     StopOn(6, 6, 2);
     game->spin.RequestSpin();
-    EXPECT_FALSE(game->window->imgBet->isHidden());
+    EXPECT_FALSE(game->window->betHintPicture->isHidden());
 }
 
 TEST_F(SpinTest, AutoSpinRunsUntilTheCreditsNoLongerCoverTheWager) {
     GameState& s = game->state;
-    game->menus.mnuAuto->setChecked(true);
+    game->menus.autoSpinAction->setChecked(true);
     game->spin.RequestSpin();
     EXPECT_EQ(Exclamations(), std::vector<std::string>{"No Wager Placed: Place a bet before spinning!"});
 
@@ -300,18 +300,18 @@ TEST_F(SpinTest, AutoSpinRunsUntilTheCreditsNoLongerCoverTheWager) {
     EXPECT_EQ(Exclamations().back(),
               "Invalid Wager: Your last wager is more than your available credits!  You need to borrow more credits "
               "or place a new wager.");
-    EXPECT_TRUE(game->window->timer1->isActive());  // the banner scrolls again once the run has ended
+    EXPECT_TRUE(game->window->bannerTimer->isActive());  // the banner scrolls again once the run has ended
 }
 
 TEST_F(SpinTest, AWinEndsTheAutomaticRun) {
     SlotOnly();
     GameState& s = game->state;
-    game->menus.mnuAuto->setChecked(true);
+    game->menus.autoSpinAction->setChecked(true);
     Bet(5);
     StopOn(0, 2, 3);  // class 7: the wager comes back
     game->spin.RequestSpin();
     EXPECT_EQ(s.spinCount, 1);
-    EXPECT_TRUE(game->window->timer1->isActive());
+    EXPECT_TRUE(game->window->bannerTimer->isActive());
 }
 
 TEST_F(SpinTest, BorrowingAddsCreditsAndTheAutoSpinMarkToggles) {
@@ -322,9 +322,9 @@ TEST_F(SpinTest, BorrowingAddsCreditsAndTheAutoSpinMarkToggles) {
     for (int i = 1; i < 5; ++i) game->spin.Borrow(i);
     EXPECT_EQ(s.credits, 1900);
     game->spin.AutoSpinCommand();
-    EXPECT_TRUE(game->menus.mnuAuto->isChecked());
-    game->menus.mnuAuto->trigger();  // through the menu, as the player does
-    EXPECT_FALSE(game->menus.mnuAuto->isChecked());
+    EXPECT_TRUE(game->menus.autoSpinAction->isChecked());
+    game->menus.autoSpinAction->trigger();  // through the menu, as the player does
+    EXPECT_FALSE(game->menus.autoSpinAction->isChecked());
 }
 
 TEST(SpinBanner, TheBannerResumesWheneverSpinningStopsForGood) {
@@ -349,7 +349,7 @@ TEST(SpinBanner, TheBannerResumesWheneverSpinningStopsForGood) {
             SetStrip(game.state.stripA, {0, 1, 2, 3, 4, 5, 6});
             SetStrip(game.state.stripB, {1, 1, 2, 3, 4, 5, 6});
             if (!bannerOn) game.banner.BannerCommand(1);
-            game.menus.mnuAuto->setChecked(c.autoSpin);
+            game.menus.autoSpinAction->setChecked(c.autoSpin);
             game.state.credits = static_cast<float>(c.credits);
             for (int i = 0; i < c.bets; ++i) game.spin.PlaceBet();
             for (const auto& stop : c.stops) {
@@ -358,7 +358,7 @@ TEST(SpinBanner, TheBannerResumesWheneverSpinningStopsForGood) {
             }
             game.spin.RequestSpin();
             EXPECT_EQ(game.state.spinCount, static_cast<int>(c.stops.size()));
-            EXPECT_EQ(game.window->timer1->isActive(), bannerOn);
+            EXPECT_EQ(game.window->bannerTimer->isActive(), bannerOn);
         }
 }
 
@@ -398,7 +398,7 @@ TEST_F(SpinTest, WhatTheSpinDrewIsOnTheScreenBeforeASoundThatHoldsTheGame) {
         SetStrip(g.state.stripA, {0, 1, 2, 3, 4, 5, 6});
         SetStrip(g.state.stripB, {1, 1, 2, 3, 4, 5, 6});
         if (c.slotOnly) {
-            CheckOnly(g.menus.mnuMode, 0);
+            CheckOnly(g.menus.modeActions, 0);
             g.state.payTable = {40, 15, 12, 10, 5, 3, 2, 1};
         }
         for (int k = 1; k <= c.collectedBefore; ++k) g.state.collected[k] = 1;

@@ -15,17 +15,17 @@ TEST(Startup, OptionsAndStateAgreeWithTheCheckMarks) {
     GameFixture fixture;
     Game& game = fixture.Start();
     const Menus& m = game.menus;
-    EXPECT_EQ(CheckedIndex(m.mnuSound), 0);
-    EXPECT_EQ(CheckedIndex(m.mnuSpeed), 1);
-    EXPECT_EQ(CheckedIndex(m.mnuBet), 2);
-    EXPECT_EQ(CheckedIndex(m.mnuDigits), 2);
-    EXPECT_EQ(CheckedIndex(m.mnuBanner), 0);
-    EXPECT_EQ(CheckedIndex(m.mnuMode), 1);
-    EXPECT_EQ(CheckedIndex(m.mnuDiff), 1);
-    EXPECT_TRUE(m.mnuQuickHelp->isChecked());
-    EXPECT_FALSE(m.mnuAuto->isChecked());
-    EXPECT_FALSE(game.window->imgBet->isHidden());
-    EXPECT_FALSE(game.window->imgSpin->isHidden());
+    EXPECT_EQ(CheckedIndex(m.soundActions), 0);
+    EXPECT_EQ(CheckedIndex(m.speedActions), 1);
+    EXPECT_EQ(CheckedIndex(m.betAmountActions), 2);
+    EXPECT_EQ(CheckedIndex(m.digitColorActions), 2);
+    EXPECT_EQ(CheckedIndex(m.bannerActions), 0);
+    EXPECT_EQ(CheckedIndex(m.modeActions), 1);
+    EXPECT_EQ(CheckedIndex(m.difficultyActions), 1);
+    EXPECT_TRUE(m.quickHelpAction->isChecked());
+    EXPECT_FALSE(m.autoSpinAction->isChecked());
+    EXPECT_FALSE(game.window->betHintPicture->isHidden());
+    EXPECT_FALSE(game.window->spinHintPicture->isHidden());
     const GameState& s = game.state;
     EXPECT_EQ(s.soundOn, 1);
     EXPECT_EQ(s.spinDelay, 25);
@@ -36,8 +36,8 @@ TEST(Startup, OptionsAndStateAgreeWithTheCheckMarks) {
     EXPECT_EQ(s.credits, 500);
     EXPECT_EQ(s.maxWager, 50);
     EXPECT_EQ(s.bonusPool, 100);
-    EXPECT_TRUE(game.window->timer1->isActive());
-    EXPECT_EQ(game.window->timer1->interval(), 1500);
+    EXPECT_TRUE(game.window->bannerTimer->isActive());
+    EXPECT_EQ(game.window->bannerTimer->interval(), 1500);
     EXPECT_EQ(game.graphics.digits, game.graphics.digitSheets[2]);
     for (int w = 3; w <= 5; ++w) {
         EXPECT_EQ(s.Frame(w, kRestFrame).x, (w % 3) * 95 + 55);
@@ -50,14 +50,14 @@ TEST(Startup, MenuCaptionsAndAccessLetters) {
     GameFixture fixture;
     Game& game = fixture.Start();
     const Menus& m = game.menus;
-    EXPECT_EQ(m.menu0->title(), "&File");
-    EXPECT_EQ(m.menu1->title(), "&Options");
-    EXPECT_EQ(m.menu2->title(), "&Bank");
-    EXPECT_EQ(m.menu3->title(), "Auto Play");
-    EXPECT_EQ(m.menu4->title(), "&Help");
-    EXPECT_EQ(m.mnuLoadSave[0]->text(), "Load ");
-    EXPECT_EQ(m.mnuDigits[3]->text(), "Purple");
-    EXPECT_EQ(m.mnuBorrow[0]->text(), "$1000");
+    EXPECT_EQ(m.fileMenu->title(), "&File");
+    EXPECT_EQ(m.optionsMenu->title(), "&Options");
+    EXPECT_EQ(m.bankMenu->title(), "&Bank");
+    EXPECT_EQ(m.autoPlayMenu->title(), "Auto Play");
+    EXPECT_EQ(m.helpMenu->title(), "&Help");
+    EXPECT_EQ(m.loadSaveActions[0]->text(), "Load ");
+    EXPECT_EQ(m.digitColorActions[3]->text(), "Purple");
+    EXPECT_EQ(m.borrowActions[0]->text(), "$1000");
 }
 
 TEST(Startup, TheFirstTitleInSortedOrderOpens) {
@@ -65,10 +65,10 @@ TEST(Startup, TheFirstTitleInSortedOrderOpens) {
                          {.fileName = "GENERAL.RWQ", .title = "general knowledge"},
                          {.fileName = "MOVIESX.RWQ", .title = "Movies"}});
     Game& game = fixture.Start();
-    ASSERT_EQ(game.menus.mnuGames.size(), 3u);
-    EXPECT_EQ(game.menus.mnuGames[0]->text(), "general knowledge");
-    EXPECT_EQ(game.menus.mnuGames[1]->text(), "Movies");
-    EXPECT_EQ(game.menus.mnuGames[2]->text(), "Sports");
+    ASSERT_EQ(game.menus.gameSetActions.size(), 3u);
+    EXPECT_EQ(game.menus.gameSetActions[0]->text(), "general knowledge");
+    EXPECT_EQ(game.menus.gameSetActions[1]->text(), "Movies");
+    EXPECT_EQ(game.menus.gameSetActions[2]->text(), "Sports");
     EXPECT_EQ(game.window->windowTitle(), "Reelwit: general knowledge");
     EXPECT_EQ(game.state.gameSetName, "GENERAL");
 }
@@ -76,8 +76,8 @@ TEST(Startup, TheFirstTitleInSortedOrderOpens) {
 TEST(Startup, NoGameSetLeavesThePlaceholder) {
     GameFixture fixture(std::vector<TestGameSet>{});
     Game& game = fixture.Start();
-    ASSERT_EQ(game.menus.mnuGames.size(), 1u);
-    EXPECT_EQ(game.menus.mnuGames[0]->text(), "<empty>");
+    ASSERT_EQ(game.menus.gameSetActions.size(), 1u);
+    EXPECT_EQ(game.menus.gameSetActions[0]->text(), "<empty>");
     EXPECT_EQ(game.window->windowTitle(), "Reelwit: <empty>");
     EXPECT_EQ(game.state.credits, 0);
     EXPECT_EQ(game.state.maxWager, 0);

@@ -26,7 +26,7 @@ protected:
         SetStrip(game->state.stripA, {0, 1, 2, 3, 4, 5, 6});
         SetStrip(game->state.stripB, {1, 1, 2, 3, 4, 5, 6});
         game->state.payTable = {0, 5, 5, 4, 4, 4, 4, 0};
-        panel = game->window->frame1;
+        panel = game->window->questionPanel;
     }
     // Bets `wager` and spins to a win of the class (1..6) in "Slot and Trivia".
     void WinClass(int k, int wager) {
@@ -36,7 +36,7 @@ protected:
     }
     int RightRow() const {
         for (int row = 0; row < 4; ++row)
-            if (panel->labAnswer[row]->text().startsWith('R')) return row;
+            if (panel->answerLabels[row]->text().startsWith('R')) return row;
         return -1;
     }
     int WrongRow() const { return (RightRow() + 1) % 4; }
@@ -54,17 +54,17 @@ TEST_F(TriviaTest, AWinOpensAQuestionOfItsCategory) {
     EXPECT_EQ(s.menusEnabled, 0);
     EXPECT_EQ(panel->Caption(), "For 12 credits...");
     EXPECT_EQ(panel->Background(), 3);
-    EXPECT_EQ(panel->labMessage->text(), "Music");
-    EXPECT_TRUE(panel->command2->isHidden());
+    EXPECT_EQ(panel->categoryLabel->text(), "Music");
+    EXPECT_TRUE(panel->okButton->isHidden());
     // Each answer once; the right one in the row the first character of the order names.
     QStringList texts;
-    for (auto* label : panel->labAnswer) texts << label->text().trimmed();
+    for (auto* label : panel->answerLabels) texts << label->text().trimmed();
     texts.sort();
     ASSERT_EQ(texts.size(), 4);
     EXPECT_TRUE(texts[0].startsWith("R3-"));
     EXPECT_TRUE(texts[1].startsWith("W3-"));
     EXPECT_EQ(RightRow(), game->trivia.AnswerOrder()[0] - '0');
-    EXPECT_TRUE(panel->labQuestion->text().startsWith("Q3-"));
+    EXPECT_TRUE(panel->questionLabel->text().startsWith("Q3-"));
     // The win sound played first, to its end.
     EXPECT_EQ(fixture.sound.plays.back().what, "REELWITD.WAV");
 }
@@ -80,8 +80,8 @@ TEST_F(TriviaTest, ARightAnswerPaysAndCollects) {
     EXPECT_EQ(s.credits, credits + 12);
     EXPECT_EQ(s.spinWager, 0);
     EXPECT_EQ(s.collected[3], 1);
-    EXPECT_FALSE(panel->command2->isHidden());
-    for (auto* button : panel->command1) EXPECT_FALSE(button->isEnabled());
+    EXPECT_FALSE(panel->okButton->isHidden());
+    for (auto* button : panel->answerButtons) EXPECT_FALSE(button->isEnabled());
     EXPECT_EQ(fixture.sound.plays.back().what, "REELWITG.WAV");
     EXPECT_EQ(s.menusEnabled, 0);
     game->trivia.OkClicked();
@@ -135,18 +135,18 @@ TEST_F(TriviaTest, TheSixthCategoryPaysTheBonus) {
 TEST_F(TriviaTest, KeysAnswerAndPressOkOnlyOnceItShows) {
     WinClass(1, 1);
     GameState& s = game->state;
-    int enter = 13;
-    EXPECT_TRUE(game->trivia.KeyDown(13));  // OK is hidden: nothing happens
+    int enter = Qt::Key_Return;
+    EXPECT_TRUE(game->trivia.KeyDown(Qt::Key_Return));  // OK is hidden: nothing happens
     EXPECT_FALSE(panel->isHidden());
     // Bets and spins are refused while the panel asks.
-    int b = 66;
+    int b = Qt::Key_B;
     if (!game->trivia.KeyDown(b)) game->spin.KeyDown(b);
-    game->spin.ClickArea(0);
-    game->spin.ClickArea(1);
+    emit game->window->leverKnob->clicked();
+    emit game->window->betDome->clicked();
     EXPECT_EQ(s.spinCount, 1);
     EXPECT_EQ(s.spinWager, 1);
-    EXPECT_TRUE(game->trivia.KeyDown('1' + RightRow()));
-    EXPECT_FALSE(panel->command2->isHidden());
+    EXPECT_TRUE(game->trivia.KeyDown(Qt::Key_1 + RightRow()));
+    EXPECT_FALSE(panel->okButton->isHidden());
     EXPECT_TRUE(game->trivia.KeyDown(enter));
     EXPECT_TRUE(panel->isHidden());
     EXPECT_EQ(s.menusEnabled, 1);
@@ -171,16 +171,16 @@ TEST(TriviaText, MarkupInAGameSetShowsAsWritten) {
     game.spin.PlaceBet();
     ScriptStops(fixture.random, 0, 0, 1);
     game.spin.RequestSpin();
-    const QuestionPanel& panel = *game.window->frame1;
+    const QuestionPanel& panel = *game.window->questionPanel;
     ASSERT_FALSE(panel.isHidden());
-    EXPECT_EQ(ShownText(panel.labQuestion).trimmed().toStdString(), "Which tag makes <b>bold</b> text, &lt;i&gt;?");
-    EXPECT_EQ(ShownText(panel.labMessage).trimmed().toStdString(), "<i>Markup</i>");
+    EXPECT_EQ(ShownText(panel.questionLabel).trimmed().toStdString(), "Which tag makes <b>bold</b> text, &lt;i&gt;?");
+    EXPECT_EQ(ShownText(panel.categoryLabel).trimmed().toStdString(), "<i>Markup</i>");
     std::vector<std::string> answers;
-    for (const QLabel* label : panel.labAnswer) answers.push_back(ShownText(label).trimmed().toStdString());
+    for (const QLabel* label : panel.answerLabels) answers.push_back(ShownText(label).trimmed().toStdString());
     std::sort(answers.begin(), answers.end());
     EXPECT_EQ(answers, (std::vector<std::string>{"&lt;i&gt;", "<br>", "<i>", "a & b"}));
     EXPECT_EQ(game.window->windowTitle().toStdString(), "Reelwit: <b>Tags</b> & Co");
-    EXPECT_EQ(ShownText(game.menus.mnuGames[0]).toStdString(), "<b>Tags</b> & Co");
+    EXPECT_EQ(ShownText(game.menus.gameSetActions[0]).toStdString(), "<b>Tags</b> & Co");
 }
 
 TEST_F(TriviaTest, AltOPressesOkWhileItShows) {
@@ -189,7 +189,7 @@ TEST_F(TriviaTest, AltOPressesOkWhileItShows) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(game->window.get()));
     WinClass(2, 1);
     game->trivia.AnswerClicked(RightRow());
-    ASSERT_FALSE(panel->command2->isHidden());
+    ASSERT_FALSE(panel->okButton->isHidden());
     QTest::keyClick(game->window->windowHandle(), Qt::Key_O, Qt::AltModifier);
     EXPECT_TRUE(panel->isHidden());
     EXPECT_EQ(game->state.menusEnabled, 1);
@@ -218,12 +218,12 @@ TEST_F(TriviaTest, TrueOrFalseShowsTwoRows) {
     GameState& s = game->state;
     s.questionOrder[1] = s.questionOrder[2] = 1;  // only question 0 is left
     WinClass(1, 1);
-    EXPECT_EQ(panel->labAnswer[0]->text(), "True");
-    EXPECT_EQ(panel->labAnswer[1]->text(), "False");
-    EXPECT_EQ(panel->labAnswer[2]->text(), "");
-    EXPECT_TRUE(panel->command1[2]->isHidden());
-    EXPECT_TRUE(panel->command1[3]->isHidden());
-    EXPECT_FALSE(game->trivia.KeyDown('3') && !panel->command2->isHidden());
+    EXPECT_EQ(panel->answerLabels[0]->text(), "True");
+    EXPECT_EQ(panel->answerLabels[1]->text(), "False");
+    EXPECT_EQ(panel->answerLabels[2]->text(), "");
+    EXPECT_TRUE(panel->answerButtons[2]->isHidden());
+    EXPECT_TRUE(panel->answerButtons[3]->isHidden());
+    EXPECT_FALSE(game->trivia.KeyDown(Qt::Key_3) && !panel->okButton->isHidden());
     game->trivia.AnswerClicked(1);
     EXPECT_EQ(panel->Background(), 9);
 }
@@ -245,15 +245,15 @@ TEST_F(TriviaTest, ModeAndDifficultyCommands) {
     game->trivia.GameMode(0);
     EXPECT_TRUE(game->menus.SlotOnly());
     game->trivia.OptionsMenuOpened();
-    EXPECT_FALSE(game->menus.mnuDiffMenu->menuAction()->isEnabled());
+    EXPECT_FALSE(game->menus.difficultyMenu->menuAction()->isEnabled());
     game->trivia.Difficulty(0);
     EXPECT_TRUE(game->menus.Hard());
     game->trivia.GameMode(1);
     game->trivia.OptionsMenuOpened();
-    EXPECT_TRUE(game->menus.mnuDiffMenu->menuAction()->isEnabled());
+    EXPECT_TRUE(game->menus.difficultyMenu->menuAction()->isEnabled());
     EXPECT_TRUE(game->menus.Hard());
-    game->menus.mnuDiff[1]->trigger();
-    EXPECT_EQ(CheckedIndex(game->menus.mnuDiff), 1);
+    game->menus.difficultyActions[1]->trigger();
+    EXPECT_EQ(CheckedIndex(game->menus.difficultyActions), 1);
 }
 
 }  // namespace
