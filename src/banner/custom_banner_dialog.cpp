@@ -22,7 +22,7 @@ public:
         setObjectName(QStringLiteral("CustomBanner"));
         setWindowTitle(QStringLiteral("Change the Banner Text"));
         setFont(DialogFont(8.25, true));
-        setFixedSize(491, 150);  // 7365 x 2250 twips
+        setFixedSize(491, 150);
         setModal(true);
 
         textField_ = new QPlainTextEdit(this);

@@ -59,32 +59,32 @@ void Board::PaintBoard() {
     const Graphics& g = parts_.graphics;
     const Fonts& fonts = BoardFonts();
 
-    // 1. The wheels at their resting positions.
+    // The wheels at their resting positions.
     const bool trivia = parts_.menus.modeActions[1]->isChecked();
     for (int w = kFirstWheel; w <= kLastWheel; ++w) {
         const QImage& strip = w == kLastWheel && trivia ? g.thirdWheel : g.slotWheel;
         const WheelFrame& rest = s.Frame(w, kRestFrame);
         BlockCopy(client, rest.x, rest.y, kStripPictureWidth, kWheelWindowHeight, strip, 0, rest.offset);
     }
-    // 2. and 3.
+    // The pay line across them, and the pay table.
     PaintPayLine();
     PaintPayoffPictures();
-    // 4. The bet unit over the dome.
+    // The bet unit over the dome.
     DrawCentredShadowText(300, 13, s.betUnitColor, QString::fromStdString(s.betUnitLabel), fonts.betLabel);
     parts_.accessibleBoard.BetUnitShown(s.betUnitLabel);
-    // 5. to 7. The captions.
+    // The captions, in the colour that goes with the digits.
     DrawShadowText(33, 52, s.labelColor, QStringLiteral("Credits:"), fonts.small);
     DrawShadowText(212, 52, s.labelColor, QStringLiteral("Wager:"), fonts.small);
     DrawShadowText(50, 242, s.labelColor, QStringLiteral("Payoffs:"), fonts.large);
     DrawShadowText(442, 145, s.labelColor, QStringLiteral("Bonus"), fonts.largeItalic);
     DrawShadowText(453, 175, s.labelColor, QStringLiteral("Pool"), fonts.largeItalic);
-    // 8. and 9.
+    // The collected symbols and the number displays.
     PaintCategoryIcons();
     PaintLedNumbers();
-    // 10. The lever at rest.
+    // The lever at rest.
     const QImage& lever = g.handle[0];
     BlockCopy(client, 345, 128, lever.width(), lever.height(), lever, 0, 0);
-    // 11.
+    // The spin count in the corner.
     PaintSpinCounter();
 }
 

@@ -9,7 +9,7 @@
 namespace reelwit {
 namespace {
 
-constexpr int kWidth = 312;   // 4680 x 4035 twips
+constexpr int kWidth = 312;
 constexpr int kHeight = 269;
 
 QPushButton* Button(QWidget* parent, const QString& caption, QRect geometry, const QFont& font) {

@@ -9,7 +9,7 @@ namespace reelwit {
 
 AboutDialog::AboutDialog(QWidget* parent, const AboutInfo& info, const QIcon& icon) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(331, 336);  // 4965 x 5040 twips
+    setFixedSize(331, 336);
     setFont(DialogFont(8.25, true));
     setWindowTitle(QString::fromStdString(info.caption));
 
