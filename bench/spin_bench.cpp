@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
     FrameTimer sound;
     reelwit::QtEventPump pump;
     reelwit::testing::FakeDialogs dialogs;
-    reelwit::Services services{&clock, &random, &sound, &pump, &dialogs, folder, [] {}};
+    reelwit::Services services{&clock, &random, &sound, &pump, &dialogs, folder, [] {}, folder};
     reelwit::Game game(services);
     game.StartProgram();
     game.state.tickSoundData = "tick";
