@@ -19,7 +19,7 @@
 #include "platform/core/program_folder.h"
 #include "platform/fonts.h"
 #include "support/game_fixture.h"
-#include "trivia/question_panel.h"
+#include "ui/question_panel.h"
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -65,14 +65,14 @@ int main(int argc, char** argv) {
 
     // One spin at "Fast", the trivia question (if any) then put away.
     game.options.SpinSpeed(1);
-    if (game.state.credits >= 1) {
-        game.state.spinWager = 1;
+    if (game.state.bank.credits >= 1) {
+        game.state.bank.spinWager = 1;
         game.spin.RequestSpin();
         if (!game.window->questionPanel->isHidden()) game.trivia.OkClicked();
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("spins_done %d\n", game.state.spinCount);
+    std::printf("spins_done %d\n", game.state.reels.spinCount);
     std::printf("max_rss_kb %ld\n", usage.ru_maxrss);
     std::fflush(stdout);
     if (!copy.empty()) fs::remove_all(copy);

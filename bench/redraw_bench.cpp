@@ -12,8 +12,8 @@
 #include "platform/core/clock.h"
 #include "platform/core/random_source.h"
 #include "platform/fonts.h"
-#include "slot/core/reel_plan.h"
 #include "platform/surface.h"
+#include "slot/core/reel_plan.h"
 #include "support/game_fixture.h"
 
 namespace reelwit::testing {
@@ -31,9 +31,9 @@ GameFixture& Fixture(bool slotOnly) {
             CheckOnly(game.menus.modeActions, 0);
             game.reels.BuildSlotOnlyReels();
         }
-        game.state.spinWager = 12;
-        game.state.collected[2] = game.state.collected[4] = 1;
-        game.state.spinCount = 123456;
+        game.state.bank.spinWager = 12;
+        game.state.bank.collected[2] = game.state.bank.collected[4] = 1;
+        game.state.reels.spinCount = 123456;
         game.RepaintWindow();
     }
     return *f;
@@ -77,7 +77,7 @@ void BM_SpinFrame(benchmark::State& state) {
     const Graphics& g = game.graphics;
     SystemClock clock;
     SystemRandom random(clock);
-    s.reels = PlanReels(s.wheelLeft, s.wheelTop, random);
+    s.reels.plan = PlanReels(s.reels.wheelLeft, s.reels.wheelTop, random);
     // Shown, so that painting the window is part of every frame as in the game.
     game.window->show();
     QApplication::processEvents();
@@ -86,7 +86,7 @@ void BM_SpinFrame(benchmark::State& state) {
         QImage& client = game.Client();
         for (int w = kFirstWheel; w <= kLastWheel; ++w) {
             const QImage& strip = w == kLastWheel ? g.thirdWheel : g.slotWheel;
-            const WheelFrame& frame = s.Frame(w, f);
+            const WheelFrame& frame = s.reels.Frame(w, f);
             BlockCopy(client, frame.x, frame.y, 64, 132, strip, 0, frame.offset);
             game.board.DrawPayLine();
         }

@@ -52,17 +52,17 @@ int main(int argc, char** argv) {
     reelwit::Services services{&clock, &random, &sound, &pump, &dialogs, folder, [] {}, folder};
     reelwit::Game game(services);
     game.StartProgram();
-    game.state.tickSoundData = "tick";
-    sound.tick = &game.state.tickSoundData;
+    game.state.clips.tick = "tick";
+    sound.tick = &game.state.clips.tick;
     game.trivia.GameMode(0);
 
     std::printf("%-10s %8s %10s %12s %12s %10s\n", "speed", "delay", "spin ms", "expected ms", "min gap ms", "cpu %");
     const char* names[] = {"Very Fast", "Fast", "Medium", "Slow"};
     for (int speed = 0; speed < 4; ++speed) {
         game.options.SpinSpeed(speed);
-        const int delay = game.state.spinDelay;
-        game.state.credits = 1000;
-        game.state.spinWager = 1;
+        const int delay = game.state.options.spinDelay;
+        game.state.bank.credits = 1000;
+        game.state.bank.spinWager = 1;
         sound.frames.clear();
         sound.ticks = 0;
         const double cpu0 = CpuSeconds();

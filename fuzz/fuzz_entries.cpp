@@ -16,7 +16,7 @@
 #include "saves/core/save_slot.h"
 #include "sound/sdl_sound_device.h"
 #include "support/game_fixture.h"
-#include "trivia/question_panel.h"
+#include "ui/question_panel.h"
 
 namespace reelwit::fuzz {
 namespace {
@@ -121,8 +121,8 @@ void BannerFile(std::string_view bytes) {
     Game& game = f.game();
     WriteFile(f.folder() / "TESTSET.BAN", bytes);
     game.banner.LoadBannerText();
-    game.banner.RenderBanner(game.state.bannerText);
-    game.state.bannerRendered = 0;
+    game.banner.RenderBanner(game.state.display.bannerText);
+    game.state.display.bannerRendered = 0;
     for (int i = 0; i < 4; ++i) game.banner.Tick();
 }
 
@@ -146,8 +146,8 @@ void SymbolSheet(std::string_view bytes) {
     const fs::path small = f.folder() / "TESTSETB.BMP";
     WriteFile(big, bytes);
     WriteFile(small, bytes);
-    game.state.symbolSheetPath = big.string();
-    game.state.smallSymbolSheetPath = small.string();
+    game.state.gameSet.symbolSheetPath = big.string();
+    game.state.gameSet.smallSymbolSheetPath = small.string();
     game.reels.BuildTriviaReels();
     game.board.RedrawBoard();
     game.reels.BuildSlotOnlyReels();

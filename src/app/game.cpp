@@ -7,7 +7,7 @@
 #include "platform/core/dialogs.h"
 #include "platform/core/palette.h"
 #include "platform/surface.h"
-#include "trivia/question_panel.h"
+#include "ui/question_panel.h"
 
 namespace reelwit {
 
@@ -19,17 +19,17 @@ Game::Game(Services s)
 Game::~Game() = default;
 
 void Game::StartProgram() {
-    state.lineBreak = "\r\n";
-    state.soundOn = 1;
-    state.spinDelay = 25;
-    state.spinWager = 0;
-    state.lastWager = 0;
-    state.menusEnabled = 1;
-    state.productName = kProgramName;
-    state.productVersion = "v" + std::string(kProgramVersion);
-    state.stopSoundData = sounds.ReadSoundFile("reelwit6.wav");
-    state.tickSoundData = sounds.ReadSoundFile("reelwit9.wav");
-    state.bonusSoundData = sounds.ReadSoundFile("reelwit8.wav");
+    state.texts.lineBreak = "\r\n";
+    state.options.soundOn = 1;
+    state.options.spinDelay = 25;
+    state.bank.spinWager = 0;
+    state.bank.lastWager = 0;
+    state.display.menusEnabled = 1;
+    state.texts.name = kProgramName;
+    state.texts.version = "v" + std::string(kProgramVersion);
+    state.clips.stop = sounds.ReadSoundFile("reelwit6.wav");
+    state.clips.tick = sounds.ReadSoundFile("reelwit9.wav");
+    state.clips.bonus = sounds.ReadSoundFile("reelwit8.wav");
     graphics.PaintProgramArt();
     graphics.digits = graphics.digitSheets[2];
     LoadMainWindow();
@@ -37,18 +37,20 @@ void Game::StartProgram() {
 }
 
 SpinParts Game::SpinPartsOf() {
-    return {state,  graphics, menus, *services.clock, *services.pump, *services.random, *services.dialogs,
-            *this,  window,   board, sounds,          banner,         accessibleBoard,
-            [this](int category) { trivia.AskQuestion(category); }};
+    return {state.bank, state.reels,     state.display,  state.options,   graphics, menus,
+            *services.clock, *services.pump, *services.random, *services.dialogs, *this, controls,
+            board, sounds, banner, accessibleBoard, [this](int category) { trivia.AskQuestion(category); }};
 }
 
 TriviaParts Game::TriviaPartsOf() {
-    return {state,
+    return {state.gameSet,
+            state.bank,
+            state.reels,
             menus,
             *services.dialogs,
             *services.random,
             *this,
-            window,
+            controls,
             board,
             sounds,
             reels,
@@ -57,7 +59,10 @@ TriviaParts Game::TriviaPartsOf() {
 }
 
 SaveParts Game::SavePartsOf() {
-    return {state,
+    return {state.gameSet,
+            state.bank,
+            state.reels,
+            state.display,
             menus,
             data,
             *services.dialogs,
@@ -72,7 +77,9 @@ SaveParts Game::SavePartsOf() {
 }
 
 OptionsParts Game::OptionsPartsOf() {
-    return {state,
+    return {state.gameSet,
+            state.options,
+            state.texts,
             menus,
             folder,
             data,
@@ -95,22 +102,23 @@ void Game::LoadMainWindow() {
             board.RedrawBoard();
             ShowClient();
         }});
+    controls = window->Controls();
     BuildMenus(window->menuBar(), menus);
     ConnectMenus();
     accessibleBoard.Build();
     gameSets.ListGameSets();
     if (menus.gameSetActions[0]->isEnabled()) gameSets.ChooseGame(0);
-    state.wheelLeft = 55;
-    state.wheelTop = 83;
-    state.betUnit = 1;
-    state.betUnitLabel = "$1";
-    state.betUnitColor = palette::kYellow;
-    state.labelColor = palette::kRed;
+    state.reels.wheelLeft = 55;
+    state.reels.wheelTop = 83;
+    state.bank.betUnit = 1;
+    state.bank.betUnitLabel = "$1";
+    state.bank.betUnitColor = palette::kYellow;
+    state.options.labelColor = palette::kRed;
     if (menus.BannerOn()) window->bannerTimer->start();
     for (int w = kFirstWheel; w <= kLastWheel; ++w) {
-        WheelFrame& rest = state.Frame(w, kRestFrame);
-        rest.x = static_cast<std::int16_t>((w % 3) * 95 + state.wheelLeft);
-        rest.y = state.wheelTop;
+        WheelFrame& rest = state.reels.Frame(w, kRestFrame);
+        rest.x = static_cast<std::int16_t>((w % 3) * 95 + state.reels.wheelLeft);
+        rest.y = state.reels.wheelTop;
         rest.offset = w * 66;
     }
     RepaintWindow();
@@ -172,7 +180,7 @@ void Game::RepaintWindow() {
 }
 
 std::filesystem::path Game::PathOfGameSetFile(std::string_view name) const {
-    return CompanionPath(folder, state.gameSetPath, name);
+    return CompanionPath(folder, state.gameSet.path, name);
 }
 
 bool Game::Minimized() const { return window && window->isMinimized(); }

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "app/core/game_state.h"
-#include "app/graphics.h"
+#include "assets/graphics.h"
 #include "banner/banner.h"
 #include "board/accessible_board.h"
 #include "board/board.h"
@@ -22,6 +22,7 @@
 #include "trivia/trivia.h"
 #include "ui/menus.h"
 #include "ui/options.h"
+#include "ui/window_controls.h"
 
 namespace reelwit {
 
@@ -62,17 +63,19 @@ public:
     Graphics graphics;
     Menus menus;
     std::unique_ptr<ReelwitWindow> window;
+    WindowControls controls;  // the window's controls the parts drive, once it is built
 
-    GameSets gameSets{{state, menus, folder, data, *services.dialogs, *this, window, banner, reels}};
-    ReelSetup reels{{state, graphics}};
-    Board board{{state, graphics, menus, accessibleBoard, *this}};
+    GameSets gameSets{{state.gameSet, state.bank, state.display, state.texts, menus, folder, data, *services.dialogs,
+                       *this, controls, banner, reels}};
+    ReelSetup reels{{state.gameSet, state.reels, graphics}};
+    Board board{{state.gameSet, state.bank, state.reels, state.options, graphics, menus, accessibleBoard, *this}};
     Spin spin{SpinPartsOf()};
     Trivia trivia{TriviaPartsOf()};
-    GameSounds sounds{{state, menus, folder, *services.random, *services.sound, *this}};
-    Banner banner{{state, graphics, menus, data, *services.dialogs, *this, window}};
+    GameSounds sounds{{state.gameSet, state.options, state.clips, menus, folder, *services.random, *services.sound, *this}};
+    Banner banner{{state.gameSet, state.display, graphics, menus, data, *services.dialogs, *this, controls}};
     Saves saves{SavePartsOf()};
     Options options{OptionsPartsOf()};
-    AccessibleBoard accessibleBoard{{state, menus, window}};
+    AccessibleBoard accessibleBoard{{state.gameSet, state.bank, state.reels, state.display, menus, controls}};
 
     QImage& Client() override;
     void ShowClient() override;

@@ -9,8 +9,8 @@
 #include <QScreen>
 #include <utility>
 
-#include "app/graphics.h"
-#include "trivia/question_panel.h"
+#include "assets/graphics.h"
+#include "ui/question_panel.h"
 
 namespace reelwit {
 namespace {
@@ -94,6 +94,11 @@ QLabel* ReelwitWindow::Picture(QPoint at, const QImage& image) {
     label->setGeometry(QRect(at, image.size()));
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
+}
+
+WindowControls ReelwitWindow::Controls() {
+    return {this,           view,           leverKnob,    betDome,       bonusLight,
+            betHintPicture, spinHintPicture, titlePicture, questionPanel, bannerTimer};
 }
 
 void ReelwitWindow::Centre() {

@@ -8,6 +8,8 @@
 #include <array>
 #include <functional>
 
+#include "ui/window_controls.h"
+
 namespace reelwit {
 
 class QuestionPanel;
@@ -63,6 +65,9 @@ public:
     QLabel* titlePicture = nullptr;            // the title picture
     QuestionPanel* questionPanel = nullptr;
     QTimer* bannerTimer = nullptr;            // the banner timer
+
+    // The controls the game parts drive.
+    WindowControls Controls();
 
     // Centres the window on the screen, and once more when the window manager
     // has put its frame around it.

@@ -1,12 +1,14 @@
 #include "banner/banner.h"
 
 #include <QFile>
+#include <QTimer>
+#include <QWidget>
 
-#include "app/core/game_state.h"
-#include "app/graphics.h"
-#include "app/reelwit_window.h"
-#include "platform/atomic_file.h"
+#include "assets/graphics.h"
 #include "banner/core/banner_scroll.h"
+#include "board/core/display_state.h"
+#include "gameset/core/open_game_set.h"
+#include "platform/atomic_file.h"
 #include "platform/client_screen.h"
 #include "platform/core/data_folder.h"
 #include "platform/core/dialogs.h"
@@ -17,6 +19,7 @@
 #include "platform/game_text.h"
 #include "platform/surface.h"
 #include "ui/menus.h"
+#include "ui/window_controls.h"
 
 namespace reelwit {
 namespace {
@@ -40,7 +43,7 @@ void CopyTile(QImage& dst, int x, int y, const QImage& client) {
     BlockCopy(dst, x, y, kTileWidth, kBannerHeight, client, kTileX, kTileY);
 }
 
-std::string BannerFileName(const GameState& s) { return s.gameSetName + ".BAN"; }
+std::string BannerFileName(const OpenGameSet& gameSet) { return gameSet.name + ".BAN"; }
 
 }  // namespace
 
@@ -50,7 +53,7 @@ void Banner::RenderBanner(const std::string& text) {
     if (line.size() > kMostCharactersDrawn) line.truncate(kMostCharactersDrawn);
     const QFont font = GameFont(9.75, true);
     const int width = TextWidth(font, line) + TextWidth(font, QString(25, QLatin1Char(' ')));
-    parts_.state.bannerRendered = 1;
+    parts_.display.bannerRendered = 1;
 
     QImage& image = parts_.graphics.banner;
     image = QImage(std::max(width, 1), kBannerHeight, QImage::Format_RGB32);
@@ -61,9 +64,9 @@ void Banner::RenderBanner(const std::string& text) {
 }
 
 void Banner::Tick() {
-    if (parts_.state.bannerRendered == 0) {
-        RenderBanner(parts_.state.bannerText);
-        parts_.window->bannerTimer->setInterval(kRunningInterval);
+    if (parts_.display.bannerRendered == 0) {
+        RenderBanner(parts_.display.bannerText);
+        parts_.controls.bannerTimer->setInterval(kRunningInterval);
     }
     const QImage& image = parts_.graphics.banner;
     const long long width = image.isNull() ? 0 : image.width();
@@ -74,18 +77,18 @@ void Banner::Tick() {
                   image, static_cast<int>(p.sourceX), 0);
     // Only the banner window changed: repainting just it keeps an idle game
     // (a tick every 80 ms) from redrawing the whole window each time.
-    if (parts_.window) parts_.window->view->update(kWindowX, kWindowY, kBannerWindowWidth, kBannerHeight);
+    if (parts_.controls.view) parts_.controls.view->update(kWindowX, kWindowY, kBannerWindowWidth, kBannerHeight);
 }
 
 void Banner::BlankBanner() {
-    parts_.window->bannerTimer->stop();
+    parts_.controls.bannerTimer->stop();
     QImage& client = parts_.screen.Client();
     for (int i = 0; i <= 30; ++i) CopyTile(client, 30 + kTileWidth * i, kWindowY, client);
     parts_.screen.ShowClient();
 }
 
 void Banner::ResumeIfOn() {
-    QTimer* timer = parts_.window->bannerTimer;
+    QTimer* timer = parts_.controls.bannerTimer;
     if (parts_.menus.BannerOn() && !timer->isActive()) timer->start();
 }
 
@@ -97,23 +100,24 @@ void Banner::BannerCommand(int index) {
     } else {
         m.bannerActions[1]->setChecked(false);
         // Keeps its interval: 1500 ms until the first tick has drawn the text.
-        parts_.window->bannerTimer->start();
+        parts_.controls.bannerTimer->start();
     }
     m.bannerActions[static_cast<std::size_t>(index)]->setChecked(true);
 }
 
 void Banner::LoadBannerText() {
-    GameState& s = parts_.state;
+    const OpenGameSet& gameSet = parts_.gameSet;
+    DisplayState& display = parts_.display;
     if (auto text = ReadBannerFile()) {
-        s.bannerText = std::move(*text);
+        display.bannerText = std::move(*text);
         return;
     }
     // No banner file, or one that cannot be used: greet the player.
-    s.bannerText = "Welcome to " + Trimmed(s.currentHeader.Title()) + "!";
+    display.bannerText = "Welcome to " + Trimmed(gameSet.header.Title()) + "!";
 }
 
 std::optional<std::string> Banner::ReadBannerFile() {
-    const auto path = parts_.data.FindEntry(BannerFileName(parts_.state));
+    const auto path = parts_.data.FindEntry(BannerFileName(parts_.gameSet));
     if (!path) return std::nullopt;
     const std::string name = path->filename().string();
     const EntryKind kind = EntryKindAt(*path);
@@ -136,20 +140,21 @@ void Banner::TellOnce(const std::string& fileName, const std::string& text) {
 }
 
 void Banner::BannerTextCommand() {
-    GameState& s = parts_.state;
-    const std::string confirmed = parts_.dialogs.EditBannerText(Win1252ToUtf8(s.bannerText));
+    const OpenGameSet& gameSet = parts_.gameSet;
+    DisplayState& display = parts_.display;
+    const std::string confirmed = parts_.dialogs.EditBannerText(Win1252ToUtf8(display.bannerText));
     if (parts_.screen.Ending()) return;
-    s.enteredBannerText = Utf8ToWin1252(Trimmed(confirmed) + std::string(20, ' '));
-    s.bannerText = s.enteredBannerText;
-    s.bannerRendered = 0;
+    display.enteredBannerText = Utf8ToWin1252(Trimmed(confirmed) + std::string(20, ' '));
+    display.bannerText = display.enteredBannerText;
+    display.bannerRendered = 0;
     // Without an open game-set there is no file the text would belong to.
-    if (s.gameSetName.empty()) return;
-    const std::string name = BannerFileName(s);
+    if (gameSet.name.empty()) return;
+    const std::string name = BannerFileName(gameSet);
     std::string why;
     // The first write makes the data folder; a link in the file's place is refused.
     const bool folderReady = parts_.data.PathForWriting(name, &why).has_value();
     const std::filesystem::path path = parts_.data.FindEntry(name).value_or(parts_.data.Dir() / name);
-    if (!folderReady || !ReplaceFileAtomically(path, s.bannerText, &why))
+    if (!folderReady || !ReplaceFileAtomically(path, display.bannerText, &why))
         parts_.dialogs.Problem("The banner file " + path.string() + " could not be written" +
                                     (why.empty() ? "" : ": " + why) +
                                     ". The new banner text is used for this session only.",

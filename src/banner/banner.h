@@ -1,6 +1,5 @@
 #pragma once
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -10,20 +9,22 @@ namespace reelwit {
 class ClientScreen;
 class DataFolder;
 class Dialogs;
-class ReelwitWindow;
-struct GameState;
+struct DisplayState;
 struct Graphics;
 struct Menus;
+struct OpenGameSet;
+struct WindowControls;
 
 // What the banner reads, draws into and times itself with.
 struct BannerParts {
-    GameState& state;
+    const OpenGameSet& gameSet;
+    DisplayState& display;
     Graphics& graphics;
     Menus& menus;
     DataFolder& data;
     Dialogs& dialogs;
     ClientScreen& screen;
-    const std::unique_ptr<ReelwitWindow>& window;  // its timer drives the banner
+    const WindowControls& controls;  // its timer drives the banner
 };
 
 class Banner {

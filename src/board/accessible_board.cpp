@@ -2,14 +2,17 @@
 
 #include <QEvent>
 
-#include "app/core/game_state.h"
-#include "app/reelwit_window.h"
+#include "board/core/display_state.h"
+#include "gameset/core/open_game_set.h"
 #include "platform/core/number_text.h"
 #include "platform/core/picture_format.h"
 #include "platform/game_text.h"
-#include "trivia/question_panel.h"
-#include "ui/menus.h"
+#include "slot/core/bank.h"
+#include "slot/core/reel_state.h"
 #include "ui/accessibility.h"
+#include "ui/menus.h"
+#include "ui/question_panel.h"
+#include "ui/window_controls.h"
 
 namespace reelwit {
 namespace {
@@ -24,19 +27,19 @@ void AccessibleBoard::Build() {
     OrderTheFocus();
     PlaceTexts();
     built_ = true;
-    const GameState& s = parts_.state;
-    MoneyShown(s.credits, s.spinWager, s.bonusPool);
-    BetUnitShown(s.betUnitLabel);
-    CollectedShown(s.collected);
+    const Bank& bank = parts_.bank;
+    MoneyShown(bank.credits, bank.spinWager, bank.bonusPool);
+    BetUnitShown(bank.betUnitLabel);
+    CollectedShown(bank.collected);
     texts_.payLine->SetText(QStringLiteral("Pay line: no spin yet"));
     texts_.win->SetText(QStringLiteral("Win: none"));
 }
 
 void AccessibleBoard::NameControls() {
-    ReelwitWindow& window = *parts_.window;
+    const WindowControls& window = parts_.controls;
     window.view->setAccessibleName(QStringLiteral("Slot machine"));
-    ClickArea* lever = window.leverKnob;
-    ClickArea* dome = window.betDome;
+    QWidget* lever = window.leverKnob;
+    QWidget* dome = window.betDome;
     lever->setAccessibleName(QStringLiteral("Spin the wheels"));
     lever->setAccessibleDescription(QStringLiteral("Key: Enter"));
     dome->setAccessibleName(QStringLiteral("Place a bet"));
@@ -51,11 +54,11 @@ void AccessibleBoard::NameControls() {
 
 void AccessibleBoard::OrderTheFocus() {
     // Tab goes from the board to the bet, the lever, the answers and OK.
-    ReelwitWindow& window = *parts_.window;
+    const WindowControls& window = parts_.controls;
     QuestionPanel& panel = *window.questionPanel;
-    ClickArea* lever = window.leverKnob;
-    ClickArea* dome = window.betDome;
-    for (ClickArea* control : {lever, dome}) control->setFocusPolicy(Qt::TabFocus);
+    QWidget* lever = window.leverKnob;
+    QWidget* dome = window.betDome;
+    for (QWidget* control : {lever, dome}) control->setFocusPolicy(Qt::TabFocus);
     QWidget::setTabOrder(window.view, dome);
     QWidget::setTabOrder(dome, lever);
     QWidget* previous = lever;
@@ -71,7 +74,7 @@ void AccessibleBoard::OrderTheFocus() {
 
 void AccessibleBoard::PlaceTexts() {
     // Each text stands over what it reads; the announcement under the wheels.
-    QWidget* board = parts_.window->view;
+    QWidget* board = parts_.controls.view;
     texts_ = Texts{
         new SpokenText(board, {89, 52, 116, 21}),
         new SpokenText(board, {265, 52, 68, 21}),
@@ -93,7 +96,7 @@ void AccessibleBoard::MoneyShown(float credits, float wager, float pool) {
 
 void AccessibleBoard::BetUnitShown(const std::string& label) {
     if (!built_) return;
-    parts_.window->betDome->setAccessibleDescription(QStringLiteral("Adds ") + QString::fromStdString(label) +
+    parts_.controls.betDome->setAccessibleDescription(QStringLiteral("Adds ") + QString::fromStdString(label) +
                                                       QStringLiteral(" to the wager. Key: B"));
 }
 
@@ -108,8 +111,8 @@ void AccessibleBoard::SpinCounterShown(std::int32_t count, const QString& text) 
     if (count == spinSeen_) return;
     spinSeen_ = count;
     settled_ = false;
-    poolAtSpin_ = parts_.state.bonusPool;
-    const bool spinning = parts_.state.menusEnabled == 0;
+    poolAtSpin_ = parts_.bank.bonusPool;
+    const bool spinning = parts_.display.menusEnabled == 0;
     texts_.payLine->SetText(spinning ? QStringLiteral("Pay line: the wheels are spinning")
                                      : QStringLiteral("Pay line: no spin yet"));
     texts_.win->SetText(QStringLiteral("Win: none"));
@@ -118,16 +121,16 @@ void AccessibleBoard::SpinCounterShown(std::int32_t count, const QString& text) 
 void AccessibleBoard::SpinSettled() {
     if (!built_) return;
     settled_ = true;
-    const GameState& s = parts_.state;
+    const ReelState& reels = parts_.reels;
     SpinOutcome outcome;
     outcome.payLine = PayLineSymbols();
-    if (s.winMultiplier > 0) {
-        outcome.result = parts_.window->questionPanel->isHidden() ? SpinResult::Paid : SpinResult::Question;
+    if (reels.winMultiplier > 0) {
+        outcome.result = parts_.controls.questionPanel->isHidden() ? SpinResult::Paid : SpinResult::Question;
         outcome.amount = WinAmount();
         outcome.bonus = BonusPaid();
     }
     texts_.payLine->SetText(QStringLiteral("Pay line: ") + Said(PayLineReading(outcome.payLine, Names())));
-    texts_.win->SetText(s.winMultiplier > 0 ? QStringLiteral("Win: ") + QString::fromStdString(FormatGrouped(WinAmount())) + QStringLiteral(" credits") : QStringLiteral("Win: none"));
+    texts_.win->SetText(reels.winMultiplier > 0 ? QStringLiteral("Win: ") + QString::fromStdString(FormatGrouped(WinAmount())) + QStringLiteral(" credits") : QStringLiteral("Win: none"));
     texts_.news->Announce(Said(SpinAnnouncement(outcome, Names())));
     if (outcome.result == SpinResult::Question) AskingStarted();
 }
@@ -135,7 +138,7 @@ void AccessibleBoard::SpinSettled() {
 void AccessibleBoard::AnswerSettled(bool right) {
     if (!built_) return;
     texts_.news->Announce(Said(AnswerAnnouncement(right, WinAmount(), right ? BonusPaid() : 0)));
-    parts_.window->questionPanel->okButton->setFocus(Qt::OtherFocusReason);
+    parts_.controls.questionPanel->okButton->setFocus(Qt::OtherFocusReason);
 }
 
 QString AccessibleBoard::LastAnnouncement() const { return built_ ? texts_.news->Text() : QString(); }
@@ -144,36 +147,36 @@ CategoryNames AccessibleBoard::Names() const {
     CategoryNames names;
     for (int c = 0; c < 6; ++c)
         names[static_cast<std::size_t>(c)] =
-            Win1252ToUtf8(Trimmed(parts_.state.currentHeader.CategoryName(c)));
+            Win1252ToUtf8(Trimmed(parts_.gameSet.header.CategoryName(c)));
     return names;
 }
 
 std::array<int, 3> AccessibleBoard::PayLineSymbols() const {
-    const GameState& s = parts_.state;
-    const auto& rightStrip = parts_.menus.SlotOnly() ? s.stripA : s.stripB;
-    return {s.stripA[static_cast<std::size_t>(s.reels.stopSymbols[0])], s.stripA[static_cast<std::size_t>(s.reels.stopSymbols[1])],
-            rightStrip[static_cast<std::size_t>(s.reels.stopSymbols[2])]};
+    const ReelState& reels = parts_.reels;
+    const auto& rightStrip = parts_.menus.SlotOnly() ? reels.stripA : reels.stripB;
+    return {reels.stripA[static_cast<std::size_t>(reels.plan.stopSymbols[0])], reels.stripA[static_cast<std::size_t>(reels.plan.stopSymbols[1])],
+            rightStrip[static_cast<std::size_t>(reels.plan.stopSymbols[2])]};
 }
 
-float AccessibleBoard::WinAmount() const { return parts_.state.winMultiplier * parts_.state.lastWager; }
+float AccessibleBoard::WinAmount() const { return parts_.reels.winMultiplier * parts_.bank.lastWager; }
 
 float AccessibleBoard::BonusPaid() const {
     // Only bets feed the pool and only the bonus empties it, so a pool below
     // its size at the start of the spin was paid out whole.
-    return parts_.state.bonusPool < poolAtSpin_ ? poolAtSpin_ : 0;
+    return parts_.bank.bonusPool < poolAtSpin_ ? poolAtSpin_ : 0;
 }
 
 bool AccessibleBoard::eventFilter(QObject* watched, QEvent* event) {
     // The lever takes the focus back when the question closes.
-    if (event->type() == QEvent::Hide && !event->spontaneous() && watched == parts_.window->questionPanel)
-        parts_.window->leverKnob->setFocus(Qt::OtherFocusReason);
+    if (event->type() == QEvent::Hide && !event->spontaneous() && watched == parts_.controls.questionPanel)
+        parts_.controls.leverKnob->setFocus(Qt::OtherFocusReason);
     return false;
 }
 
 void AccessibleBoard::AskingStarted() {
     // Keyboard focus follows the question: its first answer now, OK once it
     // is judged, the lever when it closes. Keys reach the game wherever it is.
-    QuestionPanel& panel = *parts_.window->questionPanel;
+    QuestionPanel& panel = *parts_.controls.questionPanel;
     for (std::size_t row = 0; row < 4; ++row)
         panel.answerButtons[row]->setAccessibleName(QString::number(row + 1) + QStringLiteral(": ") +
                                                panel.answerLabels[row]->text().trimmed());

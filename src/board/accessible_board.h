@@ -6,23 +6,28 @@
 #include <QString>
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "board/core/board_reading.h"
 
 namespace reelwit {
 
-class ReelwitWindow;
 class SpokenText;
-struct GameState;
+struct Bank;
+struct DisplayState;
 struct Menus;
+struct OpenGameSet;
+struct ReelState;
+struct WindowControls;
 
 // What the screen reader's board reads and names.
 struct AccessibleBoardParts {
-    const GameState& state;
+    const OpenGameSet& gameSet;
+    const Bank& bank;
+    const ReelState& reels;
+    const DisplayState& display;
     const Menus& menus;
-    const std::unique_ptr<ReelwitWindow>& window;
+    const WindowControls& controls;
 };
 
 class AccessibleBoard : public QObject {

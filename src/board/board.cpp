@@ -2,18 +2,21 @@
 
 #include <QPainter>
 
-#include "app/core/game_state.h"
-#include "app/graphics.h"
+#include "assets/graphics.h"
 #include "board/accessible_board.h"
 #include "board/core/led_cells.h"
-#include "platform/core/number_text.h"
+#include "gameset/core/open_game_set.h"
 #include "platform/client_screen.h"
+#include "platform/core/number_text.h"
 #include "platform/core/palette.h"
 #include "platform/core/picture_format.h"
 #include "platform/fonts.h"
 #include "platform/screen_number.h"
 #include "platform/surface.h"
+#include "slot/core/bank.h"
+#include "slot/core/reel_state.h"
 #include "slot/core/strips.h"
+#include "ui/core/option_settings.h"
 #include "ui/menus.h"
 
 namespace reelwit {
@@ -55,7 +58,9 @@ void Board::RedrawBoard() {
 
 void Board::PaintBoard() {
     QImage& client = parts_.screen.Client();
-    const GameState& s = parts_.state;
+    const Bank& bank = parts_.bank;
+    const ReelState& reels = parts_.reels;
+    const OptionSettings& options = parts_.options;
     const Graphics& g = parts_.graphics;
     const Fonts& fonts = BoardFonts();
 
@@ -63,21 +68,21 @@ void Board::PaintBoard() {
     const bool trivia = parts_.menus.modeActions[1]->isChecked();
     for (int w = kFirstWheel; w <= kLastWheel; ++w) {
         const QImage& strip = w == kLastWheel && trivia ? g.thirdWheel : g.slotWheel;
-        const WheelFrame& rest = s.Frame(w, kRestFrame);
+        const WheelFrame& rest = reels.Frame(w, kRestFrame);
         BlockCopy(client, rest.x, rest.y, kStripPictureWidth, kWheelWindowHeight, strip, 0, rest.offset);
     }
     // The pay line across them, and the pay table.
     PaintPayLine();
     PaintPayoffPictures();
     // The bet unit over the dome.
-    DrawCentredShadowText(300, 13, s.betUnitColor, QString::fromStdString(s.betUnitLabel), fonts.betLabel);
-    parts_.accessibleBoard.BetUnitShown(s.betUnitLabel);
+    DrawCentredShadowText(300, 13, bank.betUnitColor, QString::fromStdString(bank.betUnitLabel), fonts.betLabel);
+    parts_.accessibleBoard.BetUnitShown(bank.betUnitLabel);
     // The captions, in the colour that goes with the digits.
-    DrawShadowText(33, 52, s.labelColor, QStringLiteral("Credits:"), fonts.small);
-    DrawShadowText(212, 52, s.labelColor, QStringLiteral("Wager:"), fonts.small);
-    DrawShadowText(50, 242, s.labelColor, QStringLiteral("Payoffs:"), fonts.large);
-    DrawShadowText(442, 145, s.labelColor, QStringLiteral("Bonus"), fonts.largeItalic);
-    DrawShadowText(453, 175, s.labelColor, QStringLiteral("Pool"), fonts.largeItalic);
+    DrawShadowText(33, 52, options.labelColor, QStringLiteral("Credits:"), fonts.small);
+    DrawShadowText(212, 52, options.labelColor, QStringLiteral("Wager:"), fonts.small);
+    DrawShadowText(50, 242, options.labelColor, QStringLiteral("Payoffs:"), fonts.large);
+    DrawShadowText(442, 145, options.labelColor, QStringLiteral("Bonus"), fonts.largeItalic);
+    DrawShadowText(453, 175, options.labelColor, QStringLiteral("Pool"), fonts.largeItalic);
     // The collected symbols and the number displays.
     PaintCategoryIcons();
     PaintLedNumbers();
@@ -107,8 +112,8 @@ void Board::DrawPayLine() {
 
 void Board::PaintPayLine() {
     // A 3-pixel pen along one row: rows 148 to 150, ending square at both ends.
-    const GameState& s = parts_.state;
-    const int x1 = s.wheelLeft - 18, x2 = s.wheelLeft + 275, y = s.wheelTop + 66;
+    const ReelState& reels = parts_.reels;
+    const int x1 = reels.wheelLeft - 18, x2 = reels.wheelLeft + 275, y = reels.wheelTop + 66;
     QPainter p(&parts_.screen.Client());
     p.fillRect(QRect(x1, y - kPenWidth / 2, x2 - x1 + 1, kPenWidth), PaletteColor(kRed));
 }
@@ -135,7 +140,7 @@ void Board::PaintPayoffPictures() {
 void Board::DrawSmallSymbol(int symbol, int x, int y) {
     QImage& client = parts_.screen.Client();
     const Graphics& g = parts_.graphics;
-    const bool useSmall = !Trimmed(parts_.state.smallSymbolSheetPath).empty() && !g.smallSymbolSheet.isNull();
+    const bool useSmall = !Trimmed(parts_.gameSet.smallSymbolSheetPath).empty() && !g.smallSymbolSheet.isNull();
     const int cell = useSmall ? kSmallSymbolCell : kSymbolCell;
     const QImage& sheet = useSmall ? g.smallSymbolSheet : g.symbolSheet;
     const CellOrigin at = SymbolCellOrigin(symbol, cell);
@@ -170,12 +175,12 @@ void Board::PaintCategoryIcons() {
         DrawLine(client, x, y, x + 32, y + 32, PaletteColor(kGrey), kPenWidth);
         DrawLine(client, x + 32, y, x, y + 32, PaletteColor(kGrey), kPenWidth);
         DrawSmallSymbol(i, x, y);
-        if (parts_.state.collected[static_cast<std::size_t>(i)] == 1) {
+        if (parts_.bank.collected[static_cast<std::size_t>(i)] == 1) {
             DrawLine(client, x, y, x + 32, y + 32, PaletteColor(kRed), kPenWidth);
             DrawLine(client, x + 32, y, x, y + 32, PaletteColor(kRed), kPenWidth);
         }
     }
-    parts_.accessibleBoard.CollectedShown(parts_.state.collected);
+    parts_.accessibleBoard.CollectedShown(parts_.bank.collected);
 }
 
 void Board::DrawSpinCounter() {
@@ -184,13 +189,13 @@ void Board::DrawSpinCounter() {
 }
 
 QString Board::SpinCounterText() const {
-    return QStringLiteral("Spins: ") + GroupedForScreen(parts_.state.spinCount);
+    return QStringLiteral("Spins: ") + GroupedForScreen(parts_.reels.spinCount);
 }
 
 void Board::PaintSpinCounter() {
     const QString text = SpinCounterText();
     DrawCentredShadowText(400, 2, kWhite, text, BoardFonts().small);
-    parts_.accessibleBoard.SpinCounterShown(parts_.state.spinCount, text);
+    parts_.accessibleBoard.SpinCounterShown(parts_.reels.spinCount, text);
 }
 
 void Board::PaintLed(const std::vector<LedCell>& cells, int y) {
@@ -205,15 +210,15 @@ void Board::DrawLedNumbers() {
 }
 
 void Board::PaintLedNumbers() {
-    const GameState& s = parts_.state;
-    PaintLed(MoneyFieldCells(s.credits, kCreditsX, kCreditsCells), kCreditsY);
-    PaintLed(MoneyFieldCells(s.spinWager, kWagerX, kWagerCells), kWagerY);
-    PaintLed(MoneyFieldCells(s.bonusPool, kPoolX, kPoolCells), kPoolY);
-    parts_.accessibleBoard.MoneyShown(s.credits, s.spinWager, s.bonusPool);
+    const Bank& bank = parts_.bank;
+    PaintLed(MoneyFieldCells(bank.credits, kCreditsX, kCreditsCells), kCreditsY);
+    PaintLed(MoneyFieldCells(bank.spinWager, kWagerX, kWagerCells), kWagerY);
+    PaintLed(MoneyFieldCells(bank.bonusPool, kPoolX, kPoolCells), kPoolY);
+    parts_.accessibleBoard.MoneyShown(bank.credits, bank.spinWager, bank.bonusPool);
     if (parts_.menus.SlotOnly())
-        PaintPayoffDigits(0, 7, s.spinWager);
+        PaintPayoffDigits(0, 7, bank.spinWager);
     else
-        PaintPayoffDigits(1, 6, s.spinWager);
+        PaintPayoffDigits(1, 6, bank.spinWager);
 }
 
 void Board::DrawPayoffDigits(int first, int last, float wager) {
@@ -227,7 +232,7 @@ void Board::PaintPayoffDigits(int first, int last, float wager) {
         // Only the rows of the current mode's table have a place on the board.
         if (r < 0 || r > 7 || (!slotOnly && (r == 0 || r == 7))) continue;
         const int y = (slotOnly ? SlotOnlyRowY(r) : TriviaRowY(r)) + 5;
-        const int amount = PayoffAmount(wager, parts_.state.payTable[static_cast<std::size_t>(r)]);
+        const int amount = PayoffAmount(wager, parts_.reels.payTable[static_cast<std::size_t>(r)]);
         if (r < 4)
             PaintLed(PayoffFieldCells(amount, kPayLeftX, kPayLeftCells), y);
         else
@@ -240,7 +245,7 @@ void Board::DigitColors(int index) {
     Graphics& g = parts_.graphics;
     g.digits = g.digitSheets[static_cast<std::size_t>(index)];
     CheckOnly(parts_.menus.digitColorActions, index);
-    parts_.state.labelColor = static_cast<std::int16_t>(kLabelColors[index]);
+    parts_.options.labelColor = static_cast<std::int16_t>(kLabelColors[index]);
     // Drawn over the board as it is: every caption and LED cell in its new colour.
     RedrawBoard();
 }

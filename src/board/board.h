@@ -8,14 +8,20 @@ namespace reelwit {
 
 class AccessibleBoard;
 class ClientScreen;
-struct GameState;
+struct Bank;
 struct Graphics;
 struct LedCell;
 struct Menus;
+struct OpenGameSet;
+struct OptionSettings;
+struct ReelState;
 
 // What the board reads, draws with and draws into.
 struct BoardParts {
-    GameState& state;
+    const OpenGameSet& gameSet;
+    const Bank& bank;
+    const ReelState& reels;
+    OptionSettings& options;
     Graphics& graphics;
     const Menus& menus;
     AccessibleBoard& accessibleBoard;  // told what the board now shows

@@ -2,22 +2,26 @@
 
 #include <QCollator>
 #include <QImage>
+#include <QMainWindow>
 #include <algorithm>
 
-#include "app/core/game_state.h"
-#include "app/reelwit_window.h"
 #include "banner/banner.h"
+#include "board/core/display_state.h"
+#include "gameset/core/open_game_set.h"
 #include "gameset/core/rwq_file.h"
 #include "platform/client_screen.h"
 #include "platform/core/data_folder.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/number_text.h"
 #include "platform/core/program_folder.h"
+#include "platform/core/program_texts.h"
 #include "platform/core/win1252.h"
 #include "platform/game_text.h"
 #include "platform/picture_file.h"
+#include "slot/core/bank.h"
 #include "slot/reel_setup.h"
 #include "ui/menus.h"
+#include "ui/window_controls.h"
 
 namespace reelwit {
 namespace {
@@ -95,7 +99,7 @@ void GameSets::ListGameSets() {
             continue;
         }
         const GameSetHeader header = *ReadGameSetHeader(path);
-        parts_.state.currentHeader = header;
+        parts_.gameSet.header = header;
         Entry entry{Trimmed(header.Title()), path, {}};
         for (int c = 0; c < kCategories; ++c) entry.categories[static_cast<std::size_t>(c)] = Trimmed(header.CategoryName(c));
         const auto at = std::upper_bound(gameSetsByTitle_.begin(), gameSetsByTitle_.end(), entry, [&order](const Entry& a, const Entry& b) {
@@ -110,9 +114,9 @@ void GameSets::ListGameSets() {
         action->setEnabled(true);
         action->setText(MenuCaption(gameSetsByTitle_[j].title));
         if (j > 0)
-            QObject::connect(action, &QAction::triggered, parts_.window.get(), [this, j] { ChooseGame(static_cast<int>(j)); });
+            QObject::connect(action, &QAction::triggered, parts_.controls.window, [this, j] { ChooseGame(static_cast<int>(j)); });
     }
-    QObject::connect(menus.gameSetActions[0], &QAction::triggered, parts_.window.get(), [this] { ChooseGame(0); });
+    QObject::connect(menus.gameSetActions[0], &QAction::triggered, parts_.controls.window, [this] { ChooseGame(0); });
     std::vector<QString> titles;
     for (const Entry& entry : gameSetsByTitle_) titles.push_back(FromGameText(entry.title));
     menus.GroupGameEntries(titles);
@@ -134,11 +138,14 @@ void GameSets::ChooseGame(int index) {
 }
 
 void GameSets::SetCaption(const std::string& title) {
-    parts_.window->setWindowTitle(QStringLiteral("Reelwit: ") + FromGameText(title));
+    parts_.controls.window->setWindowTitle(QStringLiteral("Reelwit: ") + FromGameText(title));
 }
 
 bool GameSets::LoadGameSet(const std::filesystem::path& path) {
-    GameState& s = parts_.state;
+    OpenGameSet& gameSet = parts_.gameSet;
+    Bank& bank = parts_.bank;
+    DisplayState& display = parts_.display;
+    const ProgramTexts& texts = parts_.texts;
     const auto header = ReadGameSetHeader(path);
     if (!header) {
         parts_.dialogs.Problem("The game-set file " + path.filename().string() +
@@ -146,51 +153,51 @@ bool GameSets::LoadGameSet(const std::filesystem::path& path) {
                                 "Game-Set Not Loaded");
         return false;
     }
-    s.gameSetPath = path.string();
-    s.currentHeader = *header;
-    s.gameSetName = GameSetNameFromPath(path);
+    gameSet.path = path.string();
+    gameSet.header = *header;
+    gameSet.name = GameSetNameFromPath(path);
     parts_.banner.LoadBannerText();
 
-    const CategoryRanges ranges = ComputeCategoryRanges(s.currentHeader);
+    const CategoryRanges ranges = ComputeCategoryRanges(gameSet.header);
     for (int c = 0; c < kCategories; ++c) {
-        s.categoryCount[c] = static_cast<std::int16_t>(ranges.count[c]);
-        s.categoryStart[c] = static_cast<std::int16_t>(ranges.start[c]);
+        gameSet.categoryCount[c] = static_cast<std::int16_t>(ranges.count[c]);
+        gameSet.categoryStart[c] = static_cast<std::int16_t>(ranges.start[c]);
     }
-    s.questionTotal = static_cast<std::int16_t>(ranges.total);
+    gameSet.questionTotal = static_cast<std::int16_t>(ranges.total);
 
     const ProgramFolder beside(path.parent_path());
-    s.symbolSheetPath = beside.PathFor(s.gameSetName + ".BMP").string();
-    const auto small = beside.Find(s.gameSetName + "B.BMP");
-    s.smallSymbolSheetPath = small && SheetUsable(*small, 96) ? small->string() : std::string();
+    gameSet.symbolSheetPath = beside.PathFor(gameSet.name + ".BMP").string();
+    const auto small = beside.Find(gameSet.name + "B.BMP");
+    gameSet.smallSymbolSheetPath = small && SheetUsable(*small, 96) ? small->string() : std::string();
 
     if (parts_.menus.SlotOnly())
-        parts_.reels.BuildSlotOnlyReels();
+        parts_.reelSetup.BuildSlotOnlyReels();
     else
-        parts_.reels.BuildTriviaReels();
+        parts_.reelSetup.BuildTriviaReels();
 
     const std::string stem = path.stem().string();
     for (int i = 1; i <= 6; ++i) {
         const char letter = static_cast<char>('A' + i - 1);
         const bool own = beside.Exists(stem + letter + ".WAV");
-        s.winSoundNames[i] = (own ? s.gameSetName : std::string("REELWIT")) + letter;
+        gameSet.winSoundNames[i] = (own ? gameSet.name : std::string("REELWIT")) + letter;
     }
-    s.winSoundNames[7] = "REELWITG";
+    gameSet.winSoundNames[7] = "REELWITG";
 
-    s.questionOrder.assign(static_cast<std::size_t>(std::max(0, s.questionTotal + 1)), 0);
+    gameSet.questionOrder.assign(static_cast<std::size_t>(std::max(0, gameSet.questionTotal + 1)), 0);
     SetStartingBank();
-    s.bonusPool = 100;
-    for (int k = 1; k <= 6; ++k) s.collected[k] = 0;
-    s.bannerRendered = 0;
-    s.aboutText = "There are several Reelwit versions.  This one is " + Trimmed(s.currentHeader.Title()) + "." +
-                  s.lineBreak + s.lineBreak + kWhereFilesGo + s.lineBreak + s.lineBreak +
+    bank.bonusPool = 100;
+    for (int k = 1; k <= 6; ++k) bank.collected[k] = 0;
+    display.bannerRendered = 0;
+    gameSet.aboutText = "There are several Reelwit versions.  This one is " + Trimmed(gameSet.header.Title()) + "." +
+                  texts.lineBreak + texts.lineBreak + kWhereFilesGo + texts.lineBreak + texts.lineBreak +
                   Utf8ToWin1252(parts_.data.Dir().string());
     parts_.screen.RepaintWindow();
     return true;
 }
 
 void GameSets::SetStartingBank() {
-    parts_.state.credits = 500;
-    parts_.state.maxWager = 50;
+    parts_.bank.credits = 500;
+    parts_.bank.maxWager = 50;
 }
 
 std::vector<CatalogEntry> GameSets::CatalogEntries() const {

@@ -1,6 +1,5 @@
 #pragma once
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,21 +12,27 @@ class ClientScreen;
 class DataFolder;
 class ProgramFolder;
 class ReelSetup;
-class ReelwitWindow;
-struct GameState;
+struct Bank;
+struct DisplayState;
 struct Menus;
+struct OpenGameSet;
+struct ProgramTexts;
+struct WindowControls;
 
 // Where game-sets are found, what opening one sets, and the parts that follow it.
 struct GameSetParts {
-    GameState& state;
+    OpenGameSet& gameSet;
+    Bank& bank;
+    DisplayState& display;
+    const ProgramTexts& texts;
     Menus& menus;
     const ProgramFolder& folder;
     const DataFolder& data;
     Dialogs& dialogs;
     ClientScreen& screen;
-    const std::unique_ptr<ReelwitWindow>& window;
+    const WindowControls& controls;
     Banner& banner;   // reads the game-set's banner text
-    ReelSetup& reels;  // builds the wheels from its symbols
+    ReelSetup& reelSetup;  // builds the wheels from its symbols
 };
 
 class GameSets {

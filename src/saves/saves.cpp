@@ -1,6 +1,7 @@
 #include "saves/saves.h"
 
-#include "app/core/game_state.h"
+#include "board/core/display_state.h"
+#include "gameset/core/open_game_set.h"
 #include "platform/atomic_file.h"
 #include "platform/core/data_folder.h"
 #include "platform/core/dialogs.h"
@@ -8,6 +9,8 @@
 #include "platform/core/program_folder.h"
 #include "platform/core/win1252.h"
 #include "saves/core/save_slot.h"
+#include "slot/core/bank.h"
+#include "slot/core/reel_state.h"
 #include "ui/menus.h"
 
 namespace reelwit {
@@ -21,7 +24,7 @@ bool ValidSlot(int slot) { return slot >= 0 && slot < kSaveSlots; }
 
 }  // namespace
 
-std::string Saves::FileName() const { return parts_.state.gameSetName + ".SAV"; }
+std::string Saves::FileName() const { return parts_.gameSet.name + ".SAV"; }
 
 std::filesystem::path Saves::FilePath() const {
     return parts_.data.FindEntry(FileName()).value_or(parts_.data.Dir() / FileName());
@@ -82,14 +85,15 @@ bool Saves::EnsureSaveFile(const char* title) {
 
 void Saves::SaveGame(int slot, const std::string& name) {
     if (!ValidSlot(slot)) return;
-    const GameState& s = parts_.state;
+    const Bank& bank = parts_.bank;
+    const ReelState& reels = parts_.reels;
     const Menus& m = parts_.menus;
     SlotValues v;
-    v.credits = s.credits;
-    v.bonusPool = s.bonusPool;
-    v.spinCount = s.spinCount;
-    v.lastWager = s.lastWager;
-    for (std::size_t k = 0; k < 6; ++k) v.collected[k] = s.collected[k + 1];
+    v.credits = bank.credits;
+    v.bonusPool = bank.bonusPool;
+    v.spinCount = reels.spinCount;
+    v.lastWager = bank.lastWager;
+    for (std::size_t k = 0; k < 6; ++k) v.collected[k] = bank.collected[k + 1];
     // The options are what the menus show checked.
     v.betIndex = CheckedIndex(m.betAmountActions);
     v.modeIndex = m.modeActions[0]->isChecked() ? 0 : 1;
@@ -121,12 +125,13 @@ void Saves::LoadGame(int slot) {
     if (!bytes) return;
     const SlotValues v = ReadSlotValues(bytes->size() == kSlotRecordSize ? SaveSlotRecord::Decode(*bytes)
                                                                          : EmptySlot(slot));
-    GameState& s = parts_.state;
-    s.credits = static_cast<float>(v.credits);
-    s.bonusPool = static_cast<float>(v.bonusPool);
-    s.lastWager = static_cast<float>(v.lastWager);
-    s.spinCount = RoundToInt32(v.spinCount);
-    for (std::size_t k = 0; k < 6; ++k) s.collected[k + 1] = RoundToInt16(v.collected[k]);
+    Bank& bank = parts_.bank;
+    ReelState& reels = parts_.reels;
+    bank.credits = static_cast<float>(v.credits);
+    bank.bonusPool = static_cast<float>(v.bonusPool);
+    bank.lastWager = static_cast<float>(v.lastWager);
+    reels.spinCount = RoundToInt32(v.spinCount);
+    for (std::size_t k = 0; k < 6; ++k) bank.collected[k + 1] = RoundToInt16(v.collected[k]);
     // Each option is applied by its own menu command, so check marks, derived
     // values and the board follow. A damaged index leaves its option alone.
     if (v.betIndex >= 0) parts_.betAmount(v.betIndex);
@@ -144,7 +149,7 @@ void Saves::LoadGame(int slot) {
 }
 
 void Saves::LoadSaveCommand(int index) {
-    if (parts_.state.gameSetName.empty()) {
+    if (parts_.gameSet.name.empty()) {
         parts_.dialogs.Problem("No game-set is open, so there are no saved games to load or save.",
                                 index == 1 ? kSaveTitle : kLoadTitle);
         return;
@@ -161,9 +166,9 @@ void Saves::LoadSaveCommand(int index) {
         const SaveChoice choice = parts_.dialogs.ChooseSaveSlot(names);
         if (ValidSlot(choice.slot) && !Trimmed(choice.name).empty()) SaveGame(choice.slot, Trimmed(choice.name));
     } else {
-        parts_.state.chosenSaveSlot = -1;
-        parts_.state.chosenSaveSlot = static_cast<std::int16_t>(parts_.dialogs.ChooseLoadSlot(names));
-        if (ValidSlot(parts_.state.chosenSaveSlot)) LoadGame(parts_.state.chosenSaveSlot);
+        parts_.display.chosenSaveSlot = -1;
+        parts_.display.chosenSaveSlot = static_cast<std::int16_t>(parts_.dialogs.ChooseLoadSlot(names));
+        if (ValidSlot(parts_.display.chosenSaveSlot)) LoadGame(parts_.display.chosenSaveSlot);
     }
 }
 

@@ -10,13 +10,19 @@ namespace reelwit {
 
 class DataFolder;
 class Dialogs;
-struct GameState;
+struct Bank;
+struct DisplayState;
 struct Menus;
+struct OpenGameSet;
+struct ReelState;
 
 // What the saved games read and write, and the option commands a loaded game
 // is applied through.
 struct SaveParts {
-    GameState& state;
+    const OpenGameSet& gameSet;
+    Bank& bank;
+    ReelState& reels;
+    DisplayState& display;
     const Menus& menus;
     DataFolder& data;
     Dialogs& dialogs;

@@ -2,12 +2,13 @@
 
 #include <QImage>
 
-#include "app/core/game_state.h"
-#include "app/graphics.h"
+#include "assets/graphics.h"
+#include "gameset/core/open_game_set.h"
 #include "platform/core/number_text.h"
 #include "platform/core/program_folder.h"
 #include "platform/picture_file.h"
 #include "platform/surface.h"
+#include "slot/core/reel_state.h"
 #include "slot/core/strips.h"
 
 namespace reelwit {
@@ -35,30 +36,30 @@ void RenderStrip(QImage& picture, const StripSymbols& strip, const QImage& sheet
 }  // namespace
 
 void ReelSetup::LoadSymbolSheets() {
-    GameState& s = parts_.state;
+    const OpenGameSet& gameSet = parts_.gameSet;
     Graphics& g = parts_.graphics;
-    g.symbolSheet = LoadSheet(s.symbolSheetPath);
+    g.symbolSheet = LoadSheet(gameSet.symbolSheetPath);
     // Without a small sheet the old one stays; the board then shrinks the big cells.
-    const std::string small = Trimmed(s.smallSymbolSheetPath);
+    const std::string small = Trimmed(gameSet.smallSymbolSheetPath);
     if (!small.empty()) g.smallSymbolSheet = LoadSheet(small);
 }
 
 void ReelSetup::BuildSlotOnlyReels() {
-    GameState& s = parts_.state;
-    s.stripA = StripFromDefinition(JoinStripDefinition(kSlotOnlyStripA));
-    s.payTable = kSlotOnlyPayTable;
+    ReelState& reels = parts_.reels;
+    reels.stripA = StripFromDefinition(JoinStripDefinition(kSlotOnlyStripA));
+    reels.payTable = kSlotOnlyPayTable;
     LoadSymbolSheets();
-    RenderStrip(parts_.graphics.slotWheel, s.stripA, parts_.graphics.symbolSheet);
+    RenderStrip(parts_.graphics.slotWheel, reels.stripA, parts_.graphics.symbolSheet);
 }
 
 void ReelSetup::BuildTriviaReels() {
-    GameState& s = parts_.state;
-    s.stripA = StripFromDefinition(JoinStripDefinition(kTriviaStripA));
-    s.stripB = StripFromDefinition(JoinStripDefinition(kTriviaStripB));
-    s.payTable = kTriviaPayTable;
+    ReelState& reels = parts_.reels;
+    reels.stripA = StripFromDefinition(JoinStripDefinition(kTriviaStripA));
+    reels.stripB = StripFromDefinition(JoinStripDefinition(kTriviaStripB));
+    reels.payTable = kTriviaPayTable;
     LoadSymbolSheets();
-    RenderStrip(parts_.graphics.slotWheel, s.stripA, parts_.graphics.symbolSheet);
-    RenderStrip(parts_.graphics.thirdWheel, s.stripB, parts_.graphics.symbolSheet);
+    RenderStrip(parts_.graphics.slotWheel, reels.stripA, parts_.graphics.symbolSheet);
+    RenderStrip(parts_.graphics.thirdWheel, reels.stripB, parts_.graphics.symbolSheet);
 }
 
 }  // namespace reelwit

@@ -2,12 +2,14 @@
 
 namespace reelwit {
 
-struct GameState;
 struct Graphics;
+struct OpenGameSet;
+struct ReelState;
 
 // The game's state and the pictures the reels are built into.
 struct ReelParts {
-    GameState& state;
+    const OpenGameSet& gameSet;
+    ReelState& reels;
     Graphics& graphics;
 };
 

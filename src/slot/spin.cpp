@@ -1,13 +1,13 @@
 #include "slot/spin.h"
 
+#include <QLabel>
 #include <Qt>
 
-#include "app/core/game_state.h"
-#include "app/graphics.h"
-#include "app/reelwit_window.h"
+#include "assets/graphics.h"
 #include "banner/banner.h"
 #include "board/accessible_board.h"
 #include "board/board.h"
+#include "board/core/display_state.h"
 #include "platform/client_screen.h"
 #include "platform/core/clock.h"
 #include "platform/core/dialogs.h"
@@ -16,11 +16,15 @@
 #include "platform/core/palette.h"
 #include "platform/core/random_source.h"
 #include "platform/surface.h"
+#include "slot/core/bank.h"
 #include "slot/core/reel_plan.h"
+#include "slot/core/reel_state.h"
 #include "slot/core/settlement.h"
 #include "slot/core/win_rules.h"
 #include "sound/game_sounds.h"
+#include "ui/core/option_settings.h"
 #include "ui/menus.h"
+#include "ui/window_controls.h"
 
 namespace reelwit {
 namespace {
@@ -34,12 +38,12 @@ constexpr BetChoice kBetChoices[3] = {{5, "$5", palette::kBlue}, {2, "$2", palet
 constexpr float kLoans[5] = {1000, 500, 250, 100, 50};
 constexpr std::uint32_t kCelebrationStep = 45;
 
-Stake StakeOf(const GameState& s) { return {s.credits, s.spinWager, s.bonusPool}; }
+Stake StakeOf(const Bank& bank) { return {bank.credits, bank.spinWager, bank.bonusPool}; }
 
-void Apply(const Stake& stake, GameState& s) {
-    s.credits = stake.credits;
-    s.spinWager = stake.wager;
-    s.bonusPool = stake.pool;
+void Apply(const Stake& stake, Bank& bank) {
+    bank.credits = stake.credits;
+    bank.spinWager = stake.wager;
+    bank.bonusPool = stake.pool;
 }
 
 }  // namespace
@@ -54,15 +58,16 @@ void Spin::KeyDown(int& keyCode) {
 }
 
 void Spin::PlaceBet() {
-    GameState& s = parts_.state;
-    if (s.menusEnabled != 1) return;
-    const Bet bet = TakeBet(StakeOf(s), s.betUnit, s.maxWager);
+    Bank& bank = parts_.bank;
+    DisplayState& display = parts_.display;
+    if (display.menusEnabled != 1) return;
+    const Bet bet = TakeBet(StakeOf(bank), bank.betUnit, bank.maxWager);
     if (bet.refusal) {
         ShowRefusal(*bet.refusal);
         return;
     }
     parts_.sounds.PlayBetSound();
-    Apply(bet.after, s);
+    Apply(bet.after, bank);
     parts_.board.DrawLedNumbers();
     parts_.screen.ShowClient();
     if (bet.startsSpin) RequestSpin();
@@ -75,7 +80,7 @@ void Spin::ShowRefusal(WagerRefusal refusal) {
 
 void Spin::RequestSpin() {
     // A request while a spin or a question is under way changes nothing.
-    if (parts_.state.menusEnabled != 1) return;
+    if (parts_.display.menusEnabled != 1) return;
     // An automatic run is a loop, not a chain of nested calls.
     while (RunOneSpin() && !parts_.screen.Ending()) {
     }
@@ -84,24 +89,26 @@ void Spin::RequestSpin() {
 }
 
 bool Spin::RunOneSpin() {
-    GameState& s = parts_.state;
-    if (s.menusEnabled != 1) return false;
-    const SpinWager wager = TakeSpinWager(StakeOf(s), s.lastWager);
+    Bank& bank = parts_.bank;
+    ReelState& reels = parts_.reels;
+    DisplayState& display = parts_.display;
+    if (display.menusEnabled != 1) return false;
+    const SpinWager wager = TakeSpinWager(StakeOf(bank), bank.lastWager);
     if (wager.refusal) {
         ShowRefusal(*wager.refusal);
         return false;
     }
     if (wager.repeated) {
-        Apply(wager.after, s);
+        Apply(wager.after, bank);
         parts_.board.DrawLedNumbers();
     }
     SetMenusEnabled(false);
-    s.lastWager = s.spinWager;
+    bank.lastWager = bank.spinWager;
     parts_.banner.BlankBanner();
 
     parts_.random.Randomize();
-    ++s.spinCount;
-    s.reels = PlanReels(s.wheelLeft, s.wheelTop, parts_.random);
+    ++reels.spinCount;
+    reels.plan = PlanReels(reels.wheelLeft, reels.wheelTop, parts_.random);
     // The old counter is covered with a plain patch of the board before the new one is drawn.
     QImage& client = parts_.screen.Client();
     BlockCopy(client, 350, 2, 100, 20, client, 450, 90);
@@ -120,12 +127,12 @@ bool Spin::RunOneSpin() {
     if (parts_.screen.Ending()) return false;
     parts_.accessibleBoard.SpinSettled();
 
-    if (s.spinCount == 3) {
+    if (reels.spinCount == 3) {
         parts_.menus.quickHelpAction->setChecked(false);
-        parts_.window->betHintPicture->hide();
-        parts_.window->spinHintPicture->hide();
+        parts_.controls.betHintPicture->hide();
+        parts_.controls.spinHintPicture->hide();
     }
-    return parts_.menus.AutoSpin() && s.winMultiplier == 0;
+    return parts_.menus.AutoSpin() && reels.winMultiplier == 0;
 }
 
 FramePacer Spin::Pacer() {
@@ -135,7 +142,7 @@ FramePacer Spin::Pacer() {
 void Spin::AnimateSpin() {
     QImage& client = parts_.screen.Client();
     const Graphics& g = parts_.graphics;
-    const auto delay = static_cast<std::uint32_t>(parts_.state.spinDelay);
+    const auto delay = static_cast<std::uint32_t>(parts_.options.spinDelay);
     FramePacer pacer = Pacer();
 
     // The lever is pulled down in eight steps; nothing else is handled meanwhile.
@@ -154,14 +161,14 @@ void Spin::AnimateSpin() {
 }
 
 void Spin::ShowFrame(int f) {
-    GameState& s = parts_.state;
+    ReelState& reels = parts_.reels;
     QImage& client = parts_.screen.Client();
     const Graphics& g = parts_.graphics;
     // The lever springs back over the first nine frames.
     if (f <= 8) BlockCopy(client, 345, 248 - 15 * f, 101, 90, g.handle[0], 0, 0);
     for (int w = kFirstWheel; w <= kLastWheel; ++w) {
         const QImage& strip = (w == kLastWheel && !parts_.menus.SlotOnly()) ? g.thirdWheel : g.slotWheel;
-        const WheelFrame& frame = s.Frame(w, f);
+        const WheelFrame& frame = reels.Frame(w, f);
         BlockCopy(client, frame.x, frame.y, 64, 132, strip, 0, frame.offset);
         parts_.board.DrawPayLine();
         parts_.sounds.PlayTickSound();
@@ -171,61 +178,62 @@ void Spin::ShowFrame(int f) {
 }
 
 void Spin::EvaluateSpin() {
-    GameState& s = parts_.state;
+    Bank& bank = parts_.bank;
+    ReelState& reels = parts_.reels;
     const GameMode mode = parts_.menus.SlotOnly() ? GameMode::SlotOnly : GameMode::SlotAndTrivia;
-    const auto symbol = [&s](const StripSymbols& strip, int wheel) {
-        return strip[static_cast<std::size_t>(s.reels.StopSymbol(wheel))];
+    const auto symbol = [&reels](const StripSymbols& strip, int wheel) {
+        return strip[static_cast<std::size_t>(reels.plan.StopSymbol(wheel))];
     };
-    const auto win = WinClassOf(symbol(s.stripA, 3), symbol(s.stripA, 4),
-                                symbol(mode == GameMode::SlotOnly ? s.stripA : s.stripB, 5), mode);
-    const SpinSettlement settled = SettleSpin(win, s.payTable, mode, s.spinWager, s.collected, s.bonusPool);
-    if (settled.winClass) s.winClass = static_cast<std::int16_t>(*settled.winClass);
-    s.winMultiplier = static_cast<std::int16_t>(settled.multiplier);
+    const auto win = WinClassOf(symbol(reels.stripA, 3), symbol(reels.stripA, 4),
+                                symbol(mode == GameMode::SlotOnly ? reels.stripA : reels.stripB, 5), mode);
+    const SpinSettlement settled = SettleSpin(win, reels.payTable, mode, bank.spinWager, bank.collected, bank.bonusPool);
+    if (settled.winClass) reels.winClass = static_cast<std::int16_t>(*settled.winClass);
+    reels.winMultiplier = static_cast<std::int16_t>(settled.multiplier);
     if (settled.end == SpinEnd::Loss) {
         parts_.sounds.PlayLossSound();
         SetMenusEnabled(true);
-        s.spinWager = 0;
+        bank.spinWager = 0;
         return;
     }
-    parts_.board.DrawPayoffDigits(s.winClass, s.winClass, s.spinWager);
+    parts_.board.DrawPayoffDigits(reels.winClass, reels.winClass, bank.spinWager);
     parts_.screen.FlushClient();
-    const float wager = s.spinWager;
+    const float wager = bank.spinWager;
     // The top prize flashes the light instead of playing a win sound.
     if (settled.end == SpinEnd::TopPrize)
         PlayCelebration();
     else
-        parts_.sounds.PlayWinSound(s.winClass);
+        parts_.sounds.PlayWinSound(reels.winClass);
     if (settled.end == SpinEnd::Question) {
         parts_.askQuestion(settled.questionCategory);
         return;
     }
     const Payout& payout = settled.payout;
     if (payout.collects != 0) {
-        s.collected[static_cast<std::size_t>(payout.collects)] = 1;
+        bank.collected[static_cast<std::size_t>(payout.collects)] = 1;
         // The new cross shows at once, before a bonus celebration holds the game.
         parts_.screen.RepaintWindow();
         parts_.screen.FlushClient();
     }
     SetMenusEnabled(true);
-    s.credits = s.credits + payout.winnings;
-    s.spinWager = 0;
+    bank.credits = bank.credits + payout.winnings;
+    bank.spinWager = 0;
     if (payout.bonus) PayBonus(*payout.bonus);
     ShowPayment(wager);
 }
 
 void Spin::PayBonus(float bonus) {
-    GameState& s = parts_.state;
+    Bank& bank = parts_.bank;
     PlayCelebration();
-    s.credits = s.credits + bonus;
-    s.bonusPool = kPoolStart;
-    for (int k = 1; k <= 6; ++k) s.collected[static_cast<std::size_t>(k)] = 0;
+    bank.credits = bank.credits + bonus;
+    bank.bonusPool = kPoolStart;
+    for (int k = 1; k <= 6; ++k) bank.collected[static_cast<std::size_t>(k)] = 0;
 }
 
 void Spin::ShowPayment(float wager) {
     // The player sees what was paid at once; the winning row keeps its amount.
-    GameState& s = parts_.state;
+    ReelState& reels = parts_.reels;
     parts_.board.DrawLedNumbers();
-    parts_.board.DrawPayoffDigits(s.winClass, s.winClass, wager);
+    parts_.board.DrawPayoffDigits(reels.winClass, reels.winClass, wager);
     parts_.board.DrawCategoryIcons();
     parts_.screen.ShowClient();
 }
@@ -242,7 +250,7 @@ void Spin::PlayCelebration() {
 }
 
 void Spin::ShowLight(int picture) {
-    QLabel* light = parts_.window->bonusLight;
+    QLabel* light = parts_.controls.bonusLight;
     light->setPixmap(QPixmap::fromImage(parts_.graphics.lights[static_cast<std::size_t>(picture)]));
     light->repaint();
 }
@@ -250,20 +258,20 @@ void Spin::ShowLight(int picture) {
 void Spin::SetMenusEnabled(bool enabled) {
     const Menus& m = parts_.menus;
     for (QMenu* menu : {m.fileMenu, m.optionsMenu, m.bankMenu, m.helpMenu}) menu->menuAction()->setEnabled(enabled);
-    parts_.state.menusEnabled = enabled ? 1 : 0;
+    parts_.display.menusEnabled = enabled ? 1 : 0;
 }
 
 void Spin::BetAmount(int index) {
     CheckOnly(parts_.menus.betAmountActions, index);
     const BetChoice& choice = kBetChoices[index];
-    parts_.state.betUnit = choice.unit;
-    parts_.state.betUnitLabel = choice.label;
-    parts_.state.betUnitColor = choice.color;
+    parts_.bank.betUnit = choice.unit;
+    parts_.bank.betUnitLabel = choice.label;
+    parts_.bank.betUnitColor = choice.color;
     parts_.screen.RepaintWindow();
 }
 
 void Spin::Borrow(int index) {
-    parts_.state.credits = parts_.state.credits + kLoans[index];
+    parts_.bank.credits = parts_.bank.credits + kLoans[index];
     parts_.board.DrawLedNumbers();
     parts_.screen.ShowClient();
 }

@@ -1,6 +1,5 @@
 #pragma once
 #include <functional>
-#include <memory>
 #include <utility>
 
 namespace reelwit {
@@ -15,15 +14,21 @@ class EventPump;
 class FramePacer;
 class GameSounds;
 class RandomSource;
-class ReelwitWindow;
-struct GameState;
+struct Bank;
+struct DisplayState;
 struct Graphics;
 struct Menus;
+struct OptionSettings;
+struct ReelState;
+struct WindowControls;
 
 // What the slot reads, draws, plays and paces itself with, and the hand-over
 // to the questions when a spin wins one.
 struct SpinParts {
-    GameState& state;
+    Bank& bank;
+    ReelState& reels;
+    DisplayState& display;
+    const OptionSettings& options;
     Graphics& graphics;
     Menus& menus;
     Clock& clock;
@@ -31,7 +36,7 @@ struct SpinParts {
     RandomSource& random;
     Dialogs& dialogs;
     ClientScreen& screen;
-    const std::unique_ptr<ReelwitWindow>& window;
+    const WindowControls& controls;
     Board& board;
     GameSounds& sounds;
     Banner& banner;

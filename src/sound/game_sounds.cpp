@@ -1,12 +1,14 @@
 #include "sound/game_sounds.h"
 
-#include "app/core/game_state.h"
+#include "gameset/core/open_game_set.h"
 #include "platform/client_screen.h"
 #include "platform/core/number_text.h"
 #include "platform/core/program_folder.h"
 #include "platform/core/random_source.h"
 #include "platform/sound_device.h"
+#include "sound/core/sound_clips.h"
 #include "sound/core/wav_check.h"
+#include "ui/core/option_settings.h"
 #include "ui/menus.h"
 
 namespace reelwit {
@@ -24,18 +26,18 @@ std::string GameSounds::ReadSoundFile(const std::string& name) {
     return std::move(start->bytes);
 }
 
-bool GameSounds::MayPlay() const { return !parts_.screen.Minimized() && parts_.state.soundOn == 1; }
+bool GameSounds::MayPlay() const { return !parts_.screen.Minimized() && parts_.options.soundOn == 1; }
 
 void GameSounds::PlayTickSound() {
-    if (MayPlay()) parts_.device.PlayMemory(parts_.state.tickSoundData, kMemorySound);
+    if (MayPlay()) parts_.device.PlayMemory(parts_.clips.tick, kMemorySound);
 }
 
 void GameSounds::PlayStopSound() {
-    if (MayPlay()) parts_.device.PlayMemory(parts_.state.stopSoundData, kMemorySound);
+    if (MayPlay()) parts_.device.PlayMemory(parts_.clips.stop, kMemorySound);
 }
 
 void GameSounds::PlayBonusSound() {
-    if (MayPlay()) parts_.device.PlayMemory(parts_.state.bonusSoundData, kMemorySound);
+    if (MayPlay()) parts_.device.PlayMemory(parts_.clips.bonus, kMemorySound);
 }
 
 void GameSounds::PlayBetSound() {
@@ -44,8 +46,8 @@ void GameSounds::PlayBetSound() {
 
 void GameSounds::PlayWinSound(int winClass) {
     if (!MayPlay()) return;
-    const std::string name = Trimmed(parts_.state.winSoundNames[static_cast<std::size_t>(winClass)]) + ".WAV";
-    parts_.device.PlayFile(CompanionPath(parts_.folder, parts_.state.gameSetPath, name), SndSync);
+    const std::string name = Trimmed(parts_.gameSet.winSoundNames[static_cast<std::size_t>(winClass)]) + ".WAV";
+    parts_.device.PlayFile(CompanionPath(parts_.folder, parts_.gameSet.path, name), SndSync);
 }
 
 void GameSounds::PlayLossSound() {
@@ -58,7 +60,7 @@ void GameSounds::PlayLossSound() {
 
 void GameSounds::SoundCommand(int index) {
     CheckOnly(parts_.menus.soundActions, index);
-    parts_.state.soundOn = index == 0 ? 1 : 0;
+    parts_.options.soundOn = index == 0 ? 1 : 0;
 }
 
 }  // namespace reelwit

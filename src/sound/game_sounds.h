@@ -7,12 +7,16 @@ class ClientScreen;
 class ProgramFolder;
 class RandomSource;
 class SoundDevice;
-struct GameState;
 struct Menus;
+struct OpenGameSet;
+struct OptionSettings;
+struct SoundClips;
 
 // What the game's sounds read and play through.
 struct SoundParts {
-    GameState& state;
+    const OpenGameSet& gameSet;
+    OptionSettings& options;
+    const SoundClips& clips;
     Menus& menus;
     const ProgramFolder& folder;
     RandomSource& random;

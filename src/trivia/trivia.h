@@ -1,7 +1,6 @@
 #pragma once
 #include <array>
 #include <functional>
-#include <memory>
 #include <string>
 #include <utility>
 
@@ -14,11 +13,13 @@ class Dialogs;
 class GameSounds;
 class RandomSource;
 class ReelSetup;
-class ReelwitWindow;
 struct AnswerSettlement;
-struct GameState;
+struct Bank;
 struct Menus;
+struct OpenGameSet;
 struct Payout;
+struct ReelState;
+struct WindowControls;
 
 // What the questions hand back to the slot once an answer is settled.
 struct TriviaHandOver {
@@ -28,15 +29,17 @@ struct TriviaHandOver {
 
 // What the questions read, show, play and hand back through.
 struct TriviaParts {
-    GameState& state;
+    OpenGameSet& gameSet;
+    Bank& bank;
+    ReelState& reels;
     Menus& menus;
     Dialogs& dialogs;
     RandomSource& random;
     ClientScreen& screen;
-    const std::unique_ptr<ReelwitWindow>& window;  // holds the question panel
+    const WindowControls& controls;  // holds the question panel
     Board& board;
     GameSounds& sounds;
-    ReelSetup& reels;
+    ReelSetup& reelSetup;
     AccessibleBoard& accessibleBoard;
     TriviaHandOver handOver;
 };

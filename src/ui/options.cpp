@@ -1,10 +1,12 @@
 #include "ui/options.h"
 
-#include "app/core/game_state.h"
+#include "gameset/core/open_game_set.h"
 #include "platform/core/data_folder.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/program_folder.h"
+#include "platform/core/program_texts.h"
 #include "platform/core/win1252.h"
+#include "ui/core/option_settings.h"
 #include "ui/menus.h"
 
 namespace reelwit {
@@ -13,7 +15,7 @@ void Options::SpinSpeed(int index) {
     static constexpr std::int16_t kDelays[4] = {10, 25, 40, 60};  // Very Fast, Fast, Medium, Slow
     if (index < 0 || index > 3) return;
     for (QAction* entry : parts_.menus.speedActions) entry->setChecked(false);
-    parts_.state.spinDelay = kDelays[index];
+    parts_.options.spinDelay = kDelays[index];
     parts_.menus.speedActions[static_cast<std::size_t>(index)]->setChecked(true);
 }
 
@@ -30,9 +32,10 @@ void Options::Catalog() {
 }
 
 void Options::About() {
-    const GameState& s = parts_.state;
-    parts_.dialogs.ShowAbout({"About " + s.productName + " for Windows 95", s.productName + " " + s.productVersion,
-                               Win1252ToUtf8(s.aboutText)});
+    const OpenGameSet& gameSet = parts_.gameSet;
+    const ProgramTexts& texts = parts_.texts;
+    parts_.dialogs.ShowAbout({"About " + texts.name + " for Windows 95", texts.name + " " + texts.version,
+                               Win1252ToUtf8(gameSet.aboutText)});
 }
 
 }  // namespace reelwit

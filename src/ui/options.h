@@ -9,12 +9,16 @@ class DataFolder;
 class Dialogs;
 class ProgramFolder;
 struct CatalogEntry;
-struct GameState;
 struct Menus;
+struct OpenGameSet;
+struct OptionSettings;
+struct ProgramTexts;
 
 // What the option and Help commands read, set and open.
 struct OptionsParts {
-    GameState& state;
+    const OpenGameSet& gameSet;
+    OptionSettings& options;
+    const ProgramTexts& texts;
     Menus& menus;
     const ProgramFolder& folder;
     const DataFolder& data;

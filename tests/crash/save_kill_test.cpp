@@ -30,13 +30,13 @@ std::string FileBytes(const fs::path& path) {
 
 // The two games the child saves in turn.
 void SaveFirst(Game& game) {
-    game.state.credits = 1111.25f;
-    game.state.spinCount = 11;
+    game.state.bank.credits = 1111.25f;
+    game.state.reels.spinCount = 11;
     game.saves.SaveGame(0, "First game");
 }
 void SaveSecond(Game& game) {
-    game.state.credits = 2222.5f;
-    game.state.spinCount = 222222;
+    game.state.bank.credits = 2222.5f;
+    game.state.reels.spinCount = 222222;
     game.saves.SaveGame(0, "Second game, a longer name");
 }
 

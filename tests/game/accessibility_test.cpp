@@ -8,8 +8,8 @@
 
 #include "app/reelwit_window.h"
 #include "support/game_fixture.h"
-#include "trivia/question_panel.h"
 #include "ui/accessibility.h"
+#include "ui/question_panel.h"
 
 namespace reelwit::testing {
 namespace {
@@ -49,9 +49,9 @@ protected:
     void SetUp() override {
         game = &fixture.Start();
         game->window->show();
-        SetStrip(game->state.stripA, {0, 1, 2, 3, 4, 5, 6});
-        SetStrip(game->state.stripB, {1, 1, 2, 3, 4, 5, 6});
-        game->state.payTable = {0, 5, 5, 4, 4, 4, 4, 0};
+        SetStrip(game->state.reels.stripA, {0, 1, 2, 3, 4, 5, 6});
+        SetStrip(game->state.reels.stripB, {1, 1, 2, 3, 4, 5, 6});
+        game->state.reels.payTable = {0, 5, 5, 4, 4, 4, 4, 0};
         root = QAccessible::queryAccessibleInterface(game->window.get());
         ASSERT_NE(root, nullptr);
     }
@@ -101,7 +101,7 @@ TEST_F(AccessibilityTest, BetAndSpinAreNamedFocusableButtonsThatPlay) {
 
     Press("Place a bet");
     Press("Place a bet");
-    EXPECT_EQ(game->state.spinWager, 2);
+    EXPECT_EQ(game->state.bank.spinWager, 2);
     ExpectTextsReadTheLeds();
     EXPECT_EQ(Text("Credits: "), "Credits: 498.00");
     EXPECT_EQ(Text("Bonus pool: "), "Bonus pool: 100.20");
@@ -109,7 +109,7 @@ TEST_F(AccessibilityTest, BetAndSpinAreNamedFocusableButtonsThatPlay) {
     ScriptStops(fixture.random, 6, 6, 2);
     fixture.random.Push(0);  // the loss sound
     Press("Spin the wheels");
-    EXPECT_EQ(game->state.spinCount, 1);
+    EXPECT_EQ(game->state.reels.spinCount, 1);
     ExpectTextsReadTheLeds();
     EXPECT_EQ(Text("Spins: "), "Spins: 1");
     EXPECT_EQ(Text("Pay line: "), "Pay line: Nature, Nature, History");
@@ -137,9 +137,9 @@ TEST_F(AccessibilityTest, TheTextsAndTheFocusAddNoPixelToTheBoard) {
 TEST_F(AccessibilityTest, KeysStillPlayWhereverTheFocusIs) {
     game->window->leverKnob->setFocus();
     QTest::keyClick(game->window->leverKnob, Qt::Key_B);
-    EXPECT_EQ(game->state.spinWager, 1);
+    EXPECT_EQ(game->state.bank.spinWager, 1);
     QTest::keyClick(game->window->betDome, Qt::Key_Space);
-    EXPECT_EQ(game->state.spinWager, 2);
+    EXPECT_EQ(game->state.bank.spinWager, 2);
 }
 
 TEST_F(AccessibilityTest, AQuestionHasNamedAnswersAndEachStepIsAnnounced) {
@@ -184,9 +184,9 @@ TEST_F(AccessibilityTest, AWrongAnswerAndABonusAreAnnounced) {
 
     // The sixth symbol completes the set: the answer pays the pool too.
     GameState& s = game->state;
-    for (int k = 1; k <= 6; ++k) s.collected[k] = k != 5;
+    for (int k = 1; k <= 6; ++k) s.bank.collected[k] = k != 5;
     game->spin.PlaceBet();
-    s.bonusPool = 123.4f;
+    s.bank.bonusPool = 123.4f;
     ScriptStops(fixture.random, 5, 5, 5);
     game->spin.RequestSpin();
     game->trivia.AnswerClicked(RightRow());

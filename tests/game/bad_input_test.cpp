@@ -23,7 +23,7 @@
 #include "sound/core/default_chime.h"
 #include "sound/sdl_sound_device.h"
 #include "support/game_fixture.h"
-#include "trivia/question_panel.h"
+#include "ui/question_panel.h"
 
 namespace reelwit::testing {
 namespace {
@@ -139,7 +139,7 @@ TEST(BadInput, GameSetFile) {
             case Spoil::NotWin1252:
                 ASSERT_TRUE(plays) << problems;
                 EXPECT_TRUE(f.dialogs.problems.empty()) << problems;
-                EXPECT_EQ(game.state.questionTotal, 18);
+                EXPECT_EQ(game.state.gameSet.questionTotal, 18);
                 // Every question can be asked and shown.
                 for (int c = 0; c < 6; ++c) {
                     game.trivia.AskQuestion(c);
@@ -163,7 +163,7 @@ TEST(BadInput, GameSetFile) {
         }
         if (!plays) {
             EXPECT_EQ(game.window->windowTitle(), "Reelwit: <empty>");
-            EXPECT_EQ(game.state.credits, 0);
+            EXPECT_EQ(game.state.bank.credits, 0);
         }
     }
     ::testing::Test::RecordProperty("cases", cases);
@@ -182,7 +182,7 @@ TEST(BadInput, GameSetFileSpoiledWhileOpen) {
         game.gameSets.ChooseGame(0);
         ASSERT_EQ(f.dialogs.problems.size(), 1u);
         EXPECT_EQ(f.dialogs.problems[0].title, "Game-Set Not Loaded");
-        EXPECT_EQ(game.state.questionTotal, 18);
+        EXPECT_EQ(game.state.gameSet.questionTotal, 18);
         // A question asked now finds no record and settles without one.
         game.trivia.AskQuestion(0);
         game.board.RedrawBoard();
@@ -239,7 +239,7 @@ TEST(BadInput, SmallSymbolSheet) {
         EXPECT_EQ(game.menus.gameSetActions[0]->text(), "Test Set");
         EXPECT_TRUE(f.dialogs.problems.empty()) << AllProblems(f.dialogs);
         const bool readable = v.spoil == Spoil::TooLong || (v.spoil == Spoil::Cut && v.cut > 54);
-        EXPECT_EQ(game.state.smallSymbolSheetPath.empty(), !readable);
+        EXPECT_EQ(game.state.gameSet.smallSymbolSheetPath.empty(), !readable);
         game.board.RedrawBoard();
     }
     ::testing::Test::RecordProperty("cases", cases);
@@ -333,9 +333,9 @@ TEST_F(BadSoundTest, MemorySounds) {
             Place(f.folder() / name, v, valid);
             Game& game = f.Start();
             ++cases;
-            const std::string& data = std::string(name) == "reelwit6.wav"   ? game.state.stopSoundData
-                                      : std::string(name) == "reelwit8.wav" ? game.state.bonusSoundData
-                                                                            : game.state.tickSoundData;
+            const std::string& data = std::string(name) == "reelwit6.wav"   ? game.state.clips.stop
+                                      : std::string(name) == "reelwit8.wav" ? game.state.clips.bonus
+                                                                            : game.state.clips.tick;
             if (v.spoil == Spoil::Missing || v.spoil == Spoil::Folder || v.spoil == Spoil::Pipe) {
                 EXPECT_TRUE(data.empty());
             }
@@ -408,7 +408,7 @@ TEST(BadInput, BannerFile) {
             case Spoil::TooLong: expected = FileBytes(path).substr(0, 16 * 1024); break;
             default: expected = FileBytes(path);
         }
-        EXPECT_EQ(game.state.bannerText, expected);
+        EXPECT_EQ(game.state.display.bannerText, expected);
         // A folder or pipe in its place, or a file longer than a banner is
         // drawn, is said once; everything else plays without a word.
         const bool told = v.spoil == Spoil::Folder || v.spoil == Spoil::Pipe || v.spoil == Spoil::TooLong;
@@ -446,7 +446,7 @@ TEST(BadInput, BannerFileCannotBeWritten) {
         game.banner.BannerTextCommand();
         ASSERT_EQ(f.dialogs.problems.size(), 1u);
         EXPECT_EQ(f.dialogs.problems[0].title, "Banner Text Not Saved");
-        EXPECT_EQ(game.state.bannerText.substr(0, 8), "New text");
+        EXPECT_EQ(game.state.display.bannerText.substr(0, 8), "New text");
         fs::permissions(f.folder(), fs::perms::owner_all, fs::perm_options::add);
     }
 }
@@ -530,7 +530,7 @@ TEST(BadInput, SaveFile) {
         const std::string loaded = regular || v.spoil == Spoil::Missing ? FileBytes(path) : std::string();
 
         // Saving into slot 2 changes slot 2 only and leaves a whole file.
-        game.state.credits = 321;
+        game.state.bank.credits = 321;
         f.dialogs.saveAnswer = {2, "Mine"};
         game.saves.LoadSaveCommand(1);
         EXPECT_TRUE(f.dialogs.problems.empty()) << AllProblems(f.dialogs);
@@ -632,7 +632,7 @@ TEST(BadInput, PipesInPlaceOfFilesDoNotHang) {
     game.reels.BuildTriviaReels();
     game.board.RedrawBoard();
     game.banner.LoadBannerText();
-    EXPECT_EQ(game.state.bannerText, "Welcome to Test Set!");
+    EXPECT_EQ(game.state.display.bannerText, "Welcome to Test Set!");
     SdlSoundDevice device;
     if (device.IsOpen()) {
         Place(f.folder() / "REELWIT3.WAV", {"a pipe", Spoil::Pipe}, "");

@@ -71,10 +71,10 @@ TEST(BannerScroll, TheFirstTickDrawsTheTextInYellowWithAShadowAndSpeedsUp) {
     QTimer& timer = *game.window->bannerTimer;
     EXPECT_TRUE(timer.isActive());
     EXPECT_EQ(timer.interval(), 1500);
-    EXPECT_EQ(game.state.bannerRendered, 0);
+    EXPECT_EQ(game.state.display.bannerRendered, 0);
 
     game.banner.Tick();
-    EXPECT_EQ(game.state.bannerRendered, 1);
+    EXPECT_EQ(game.state.display.bannerRendered, 1);
     EXPECT_EQ(timer.interval(), 80);
     EXPECT_TRUE(timer.isActive());
     EXPECT_EQ(game.banner.Offset(), 10);
@@ -126,7 +126,7 @@ TEST(BannerScroll, TheWindowShowsTheImageAsAnEndlessLoop) {
         GameFixture fixture;
         Game& game = fixture.Start();
         game.graphics.banner = Stripes(c.width);
-        game.state.bannerRendered = 1;
+        game.state.display.bannerRendered = 1;
         const QImage before = game.Client().copy();
         for (int i = 0; i < c.ticks; ++i) game.banner.Tick();
         EXPECT_EQ(game.banner.Offset(), c.offset);
@@ -141,12 +141,12 @@ TEST(BannerScroll, TheWindowShowsTheImageAsAnEndlessLoop) {
 TEST(BannerScroll, ANewTextIsDrawnAtTheNextTickAndTheOffsetStaysInsideIt) {
     GameFixture fixture;
     Game& game = fixture.Start();
-    game.state.bannerText = std::string(80, 'W');
+    game.state.display.bannerText = std::string(80, 'W');
     for (int i = 0; i < 60; ++i) game.banner.Tick();
     ASSERT_EQ(game.banner.Offset(), 600);
 
-    game.state.bannerText = "Hi";
-    game.state.bannerRendered = 0;
+    game.state.display.bannerText = "Hi";
+    game.state.display.bannerRendered = 0;
     game.banner.Tick();
     const QImage& image = game.graphics.banner;
     const long long width = image.width();
@@ -182,7 +182,7 @@ TEST(BannerOnOff, OffBeforeTheFirstTickStaysBlankUntilATickAfterOn) {
     EXPECT_TRUE(timer.isActive());
     EXPECT_EQ(timer.interval(), 1500) << "the first tick still comes 1.5 seconds after On";
     EXPECT_TRUE(WindowBlank(game.Client()));
-    EXPECT_EQ(game.state.bannerRendered, 0);
+    EXPECT_EQ(game.state.display.bannerRendered, 0);
 
     game.banner.Tick();
     EXPECT_EQ(timer.interval(), 80);
@@ -232,7 +232,7 @@ TEST(BannerText, WithoutAReadableFileTheBannerGreetsThePlayer) {
         GameFixture fixture({{.title = "World History"}});
         c.prepare(fixture.folder());
         Game& game = fixture.Start();
-        EXPECT_EQ(game.state.bannerText, "Welcome to World History!");
+        EXPECT_EQ(game.state.display.bannerText, "Welcome to World History!");
         // Only a folder under the file's name is worth a word.
         EXPECT_EQ(fixture.dialogs.problems.size(), fs::is_directory(fixture.folder() / "TESTSET.BAN") ? 1u : 0u);
     }
@@ -244,7 +244,7 @@ TEST(BannerText, AFileWithoutReadPermissionGivesTheGreeting) {
     WriteBytes(fixture.folder() / "TESTSET.BAN", "Secret");
     fs::permissions(fixture.folder() / "TESTSET.BAN", fs::perms::none);
     Game& game = fixture.Start();
-    EXPECT_EQ(game.state.bannerText, "Welcome to World History!");
+    EXPECT_EQ(game.state.display.bannerText, "Welcome to World History!");
 }
 
 TEST(BannerText, TheFileIsReadByteForByteWhateverItsLetterCase) {
@@ -258,9 +258,9 @@ TEST(BannerText, TheFileIsReadByteForByteWhateverItsLetterCase) {
         GameFixture fixture;
         WriteBytes(fixture.folder() / c.name, c.bytes);
         Game& game = fixture.Start();
-        EXPECT_EQ(game.state.bannerText, c.bytes);
+        EXPECT_EQ(game.state.display.bannerText, c.bytes);
         game.banner.Tick();  // an empty text scrolls only blank space
-        EXPECT_EQ(game.state.bannerRendered, 1);
+        EXPECT_EQ(game.state.display.bannerRendered, 1);
     }
 }
 
@@ -281,10 +281,10 @@ TEST(BannerText, TheConfirmedTextIsStoredTrimmedWithTwentySpaces) {
         game.menus.bannerTextAction->trigger();
         EXPECT_EQ(fixture.dialogs.bannerShown, "Welcome to World History!");
         const std::string stored = c.stored.back() == ' ' ? c.stored : c.stored + spaces;
-        EXPECT_EQ(game.state.enteredBannerText, stored);
-        EXPECT_EQ(game.state.bannerText, stored);
+        EXPECT_EQ(game.state.display.enteredBannerText, stored);
+        EXPECT_EQ(game.state.display.bannerText, stored);
         EXPECT_EQ(FileBytes(fixture.folder() / "TESTSET.BAN"), stored);
-        EXPECT_EQ(game.state.bannerRendered, 0);
+        EXPECT_EQ(game.state.display.bannerRendered, 0);
         EXPECT_TRUE(fixture.dialogs.problems.empty());
     }
 }
@@ -313,16 +313,16 @@ TEST(BannerText, ReplacingTheTextLeavesAFileExactlyAsLongAsTheNewOne) {
 TEST(BannerText, EachGameSetKeepsItsOwnText) {
     GameFixture fixture({{.fileName = "AAA.RWQ", .title = "Alpha"}, {.fileName = "BBB.RWQ", .title = "Beta"}});
     Game& game = fixture.Start();
-    ASSERT_EQ(game.state.gameSetName, "AAA");
+    ASSERT_EQ(game.state.gameSet.name, "AAA");
     fixture.dialogs.bannerAnswer = "Alpha's own";
     game.banner.BannerTextCommand();
     game.banner.Tick();
 
     game.gameSets.ChooseGame(1);
-    EXPECT_EQ(game.state.bannerText, "Welcome to Beta!");
-    EXPECT_EQ(game.state.bannerRendered, 0);
+    EXPECT_EQ(game.state.display.bannerText, "Welcome to Beta!");
+    EXPECT_EQ(game.state.display.bannerRendered, 0);
     game.gameSets.ChooseGame(0);
-    EXPECT_EQ(game.state.bannerText, "Alpha's own" + std::string(20, ' '));
+    EXPECT_EQ(game.state.display.bannerText, "Alpha's own" + std::string(20, ' '));
 }
 
 // Makes every write to a file beyond a few bytes fail, as a full disk does.
@@ -369,8 +369,8 @@ TEST(BannerText, AFailedWriteKeepsTheOldFileAndSaysTheTextIsForThisSession) {
         ASSERT_EQ(fixture.dialogs.problems.size(), 1u);
         EXPECT_NE(fixture.dialogs.problems[0].text.find("TESTSET.BAN"), std::string::npos);
         EXPECT_NE(fixture.dialogs.problems[0].text.find("this session"), std::string::npos);
-        EXPECT_EQ(game.state.bannerText, "A new text that does not fit" + std::string(20, ' '));
-        EXPECT_EQ(game.state.bannerRendered, 0);
+        EXPECT_EQ(game.state.display.bannerText, "A new text that does not fit" + std::string(20, ' '));
+        EXPECT_EQ(game.state.display.bannerRendered, 0);
         int entries = 0;
         for ([[maybe_unused]] const auto& e : fs::directory_iterator(fixture.folder())) ++entries;
         EXPECT_EQ(entries, 4) << "no temporary file is left behind";

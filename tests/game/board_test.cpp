@@ -5,6 +5,7 @@
 #include <QRect>
 #include <string>
 
+#include "platform/core/palette.h"
 #include "support/game_fixture.h"
 
 namespace reelwit::testing {
@@ -57,7 +58,7 @@ TEST(Board, WheelsAtRestShowStripIndices3To5OnThePayLine) {
     for (bool slotOnly : {false, true}) {
         if (slotOnly) SwitchToSlotOnly(game);
         const GameState& s = game.state;
-        const int expected[3] = {s.stripA[3], s.stripA[4], slotOnly ? s.stripA[5] : s.stripB[5]};
+        const int expected[3] = {s.reels.stripA[3], s.reels.stripA[4], slotOnly ? s.reels.stripA[5] : s.reels.stripB[5]};
         for (int w = 0; w < 3; ++w) {
             const int x = 55 + 95 * w;
             SCOPED_TRACE(std::string(slotOnly ? "Slot Only" : "Slot and Trivia") + " wheel " + std::to_string(w + 3));
@@ -71,8 +72,8 @@ TEST(Board, WheelWindowsFollowTheRestingOffsets) {
     GameFixture fixture;
     Game& game = fixture.Start();
     SwitchToSlotOnly(game);
-    game.state.Frame(3, kRestFrame).offset = 1782;  // index 27 (symbol 3) between 6 and 5
-    game.state.Frame(4, kRestFrame).offset = 0;     // index 0 (symbol 5) between 3 and 2
+    game.state.reels.Frame(3, kRestFrame).offset = 1782;  // index 27 (symbol 3) between 6 and 5
+    game.state.reels.Frame(4, kRestFrame).offset = 0;     // index 0 (symbol 5) between 3 and 2
     game.board.RedrawBoard();
     const QImage& c = fixture.client();
     const struct { int x, above, middle, below; } cases[] = {{55, 6, 3, 5}, {150, 3, 5, 2}};
@@ -138,8 +139,8 @@ TEST(Board, BetUnitLabelIsCentredOnTheDomeInItsColour) {
     GameFixture fixture;
     Game& game = fixture.Start();
     for (const auto& c : cases) {
-        game.state.betUnitLabel = c.label;
-        game.state.betUnitColor = static_cast<std::int16_t>(c.color);
+        game.state.bank.betUnitLabel = c.label;
+        game.state.bank.betUnitColor = static_cast<std::int16_t>(c.color);
         game.RepaintWindow();
         const QRect ink = Ink(fixture.client(), QRect(250, 5, 100, 45), Palette(c.color));
         ASSERT_FALSE(ink.isEmpty()) << c.label;
@@ -158,7 +159,7 @@ TEST(Board, CollectedIconShowsARedCrossThatANewPaintingWipes) {
     Game& game = fixture.Start();
     const QRgb red = Palette(12);
     const QRect around(464 - 6, 280 - 6, 44, 44);  // icon 2 and the pen's spill
-    game.state.collected[2] = 1;
+    game.state.bank.collected[2] = 1;
     game.RepaintWindow();
     const QImage& c = fixture.client();
     EXPECT_GT(Count(c, around, red), 2 * 32);  // two diagonals, three pixels wide
@@ -169,7 +170,7 @@ TEST(Board, CollectedIconShowsARedCrossThatANewPaintingWipes) {
     EXPECT_EQ(Rgb(c, 464 + 16, 280 + 2), SymbolColor(2, true));  // the icon shows between the arms
     EXPECT_EQ(Count(c, QRect(504 - 6, 240 - 6, 44, 124), red), 0);  // other icons bare
 
-    game.state.collected[2] = 0;
+    game.state.bank.collected[2] = 0;
     game.board.RedrawBoard();  // painted over, without clearing
     EXPECT_EQ(Count(c, around, red), 0);
     EXPECT_EQ(Count(c, QRect(464, 280, 32, 32), SymbolColor(2, true)), 32 * 32);
@@ -181,7 +182,7 @@ TEST(Board, SpinCounterIsCentredOnX400WhateverItsLength) {
     int widths[2];
     const int counts[2] = {0, 1000000};
     for (int i = 0; i < 2; ++i) {
-        game.state.spinCount = counts[i];
+        game.state.reels.spinCount = counts[i];
         game.RepaintWindow();
         const QRect ink = Ink(fixture.client(), QRect(300, 0, 200, 25), Palette(15));
         ASSERT_FALSE(ink.isEmpty());
@@ -197,9 +198,9 @@ TEST(Board, PaintingTwiceGivesTheSameImageAsOnce) {
     Game& game = fixture.Start();
     for (bool slotOnly : {false, true}) {
         if (slotOnly) SwitchToSlotOnly(game);
-        game.state.spinWager = 12;
-        game.state.collected[1] = game.state.collected[5] = 1;
-        game.state.spinCount = 4321;
+        game.state.bank.spinWager = 12;
+        game.state.bank.collected[1] = game.state.bank.collected[5] = 1;
+        game.state.reels.spinCount = 4321;
         game.RepaintWindow();
         const QImage once = fixture.client().copy();
         game.board.RedrawBoard();
@@ -231,7 +232,7 @@ TEST(Board, MoneyFieldsShowTheDigitSheetsCells) {
         {kCredits, 1234.567f, "_1234.56"}, {kWager, 0, "_0.00"}, {kWager, 50, "50.00"}, {kPool, 100.1f, "_100.10"},
     };
     for (const auto& c : cases) {
-        float& value = c.field == kCredits ? game.state.credits : c.field == kWager ? game.state.spinWager : game.state.bonusPool;
+        float& value = c.field == kCredits ? game.state.bank.credits : c.field == kWager ? game.state.bank.spinWager : game.state.bank.bonusPool;
         value = c.value;
         game.board.DrawLedNumbers();
         const int x = c.field == kCredits ? 89 : c.field == kWager ? 265 : 450;
@@ -243,7 +244,7 @@ TEST(Board, MoneyFieldsShowTheDigitSheetsCells) {
 TEST(Board, OverflowingCreditsDropTheDecimals) {
     GameFixture fixture;
     Game& game = fixture.Start();
-    game.state.credits = 123456.78f;
+    game.state.bank.credits = 123456.78f;
     game.board.DrawLedNumbers();
     ExpectLed(game, fixture.client(), 93, 52, "_123456", 160);
     for (int dy = 0; dy < 21; ++dy)
@@ -253,13 +254,13 @@ TEST(Board, OverflowingCreditsDropTheDecimals) {
 TEST(Board, PayColumnBlankWithoutWagerAndAmountsWithOne) {
     GameFixture fixture;
     Game& game = fixture.Start();
-    game.state.spinWager = 0;
+    game.state.bank.spinWager = 0;
     game.RepaintWindow();
     for (int r = 1; r <= 6; ++r)
         ExpectLed(game, fixture.client(), r < 4 ? 125 : 281, 306 + 32 * ((r - 1) % 3), r < 4 ? "____" : "___", 159);
 
     SwitchToSlotOnly(game);
-    game.state.spinWager = 50;
+    game.state.bank.spinWager = 50;
     game.board.DrawLedNumbers();
     const char* rows[8] = {"2000", "_750", "_600", "_500", "250", "150", "100", "_50"};
     for (int r = 0; r < 8; ++r) ExpectLed(game, fixture.client(), r < 4 ? 125 : 281, 290 + 32 * (r % 4), rows[r], 159);
@@ -276,12 +277,12 @@ TEST(Board, DigitColorsChangeDigitsAndCaptions) {
     Game& game = fixture.Start();
     const QRect captions(33, 52, 60, 20);  // "Credits:"
     const struct { int index; QRgb lit; int label; } cases[] = {{3, qRgb(255, 0, 255), 15}, {4, qRgb(255, 0, 0), 10}, {2, qRgb(0, 255, 0), 12}};
-    int previous = game.state.labelColor;
+    int previous = game.state.options.labelColor;
     for (const auto& c : cases) {
         game.board.DigitColors(c.index);
         const QImage& img = fixture.client();
         EXPECT_EQ(CheckedIndex(game.menus.digitColorActions), c.index);
-        EXPECT_EQ(game.state.labelColor, c.label);
+        EXPECT_EQ(game.state.options.labelColor, c.label);
         EXPECT_EQ(game.graphics.digits, game.graphics.digitSheets[c.index]);
         EXPECT_GT(Count(img, QRect(89, 52, 116, 21), c.lit), 50) << c.index;  // the credits' lit segments
         EXPECT_GT(Count(img, captions, Palette(c.label)), 20) << c.index;

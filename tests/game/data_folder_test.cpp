@@ -22,7 +22,7 @@ TEST_F(SharedProgramFolder, SavesAndBannerTextsGoToTheDataFolderMadeOnTheFirstWr
     Game& game = fixture.Start();
     EXPECT_FALSE(fs::exists(fixture.folder() / "home")) << "starting and reading make nothing";
 
-    game.state.credits = 1234.5f;
+    game.state.bank.credits = 1234.5f;
     fixture.dialogs.saveAnswer = {2, "Mine"};
     game.saves.LoadSaveCommand(1);
     fixture.dialogs.bannerAnswer = "Hello";
@@ -33,12 +33,12 @@ TEST_F(SharedProgramFolder, SavesAndBannerTextsGoToTheDataFolderMadeOnTheFirstWr
     EXPECT_FALSE(ProgramFolder(fixture.folder()).Exists("TESTSET.SAV"));
     EXPECT_FALSE(ProgramFolder(fixture.folder()).Exists("TESTSET.BAN"));
 
-    game.state.credits = 1;
+    game.state.bank.credits = 1;
     fixture.dialogs.loadAnswer = 2;
     game.saves.LoadSaveCommand(0);
-    EXPECT_FLOAT_EQ(game.state.credits, 1234.5f);
-    game.gameSets.LoadGameSet(game.state.gameSetPath);
-    EXPECT_EQ(game.state.bannerText, "Hello" + std::string(20, ' '));
+    EXPECT_FLOAT_EQ(game.state.bank.credits, 1234.5f);
+    game.gameSets.LoadGameSet(game.state.gameSet.path);
+    EXPECT_EQ(game.state.display.bannerText, "Hello" + std::string(20, ' '));
 }
 
 TEST_F(SharedProgramFolder, AGameSetCopiedIntoTheDataFolderIsPlayedWithItsOwnCompanions) {
@@ -51,10 +51,10 @@ TEST_F(SharedProgramFolder, AGameSetCopiedIntoTheDataFolderIsPlayedWithItsOwnCom
     EXPECT_EQ(game.menus.gameSetActions[1]->text(), "Test Set");
     EXPECT_TRUE(game.gameSets.Problems().empty());
 
-    EXPECT_EQ(game.state.gameSetName, "ADDEDST");
-    EXPECT_EQ(fs::path(game.state.symbolSheetPath).parent_path(), data());
-    EXPECT_EQ(fs::path(game.state.smallSymbolSheetPath).parent_path(), data());
-    EXPECT_EQ(game.state.winSoundNames[3], "ADDEDSTC");
+    EXPECT_EQ(game.state.gameSet.name, "ADDEDST");
+    EXPECT_EQ(fs::path(game.state.gameSet.symbolSheetPath).parent_path(), data());
+    EXPECT_EQ(fs::path(game.state.gameSet.smallSymbolSheetPath).parent_path(), data());
+    EXPECT_EQ(game.state.gameSet.winSoundNames[3], "ADDEDSTC");
     EXPECT_EQ(game.PathOfGameSetFile("ADDEDSTC.WAV"), data() / "addedstc.wav");
     EXPECT_EQ(game.PathOfGameSetFile("REELWITA.WAV").parent_path(), fixture.folder());
 }
@@ -65,7 +65,7 @@ TEST_F(SharedProgramFolder, APlayersCopyStandsInForTheShippedGameSetOfTheSameNam
     Game& game = fixture.Start();
     ASSERT_EQ(game.menus.gameSetActions.size(), 1u);
     EXPECT_EQ(game.menus.gameSetActions[0]->text(), "Player's Copy");
-    EXPECT_EQ(fs::path(game.state.gameSetPath).parent_path(), data());
+    EXPECT_EQ(fs::path(game.state.gameSet.path).parent_path(), data());
 }
 
 TEST_F(SharedProgramFolder, AboutAndCatalogSayWhereTheFilesAre) {

@@ -112,7 +112,7 @@ TEST_P(NotAFileTest, BannerFileIsNeitherReadNorWritten) {
     Game& game = fixture.Start();
     FakeDialogs& d = fixture.dialogs;
 
-    EXPECT_EQ(game.state.bannerText, "Welcome to Test Set!");
+    EXPECT_EQ(game.state.display.bannerText, "Welcome to Test Set!");
     ASSERT_EQ(d.problems.size(), 1u) << AllProblems(d);
     EXPECT_NE(d.problems[0].text.find(std::string("TESTSET.BAN ") + GetParam().why), std::string::npos);
     game.banner.LoadBannerText();
@@ -176,7 +176,7 @@ TEST(FileSafety, SavedGameFileSizes) {
         if (c.usable) {
             EXPECT_TRUE(d.problems.empty()) << AllProblems(d);
             EXPECT_EQ(Trimmed(d.shownNames[1]), "Kept");
-            EXPECT_EQ(game.state.credits, 777);
+            EXPECT_EQ(game.state.bank.credits, 777);
             EXPECT_EQ(fs::file_size(path), c.size) << "bytes after the slots are kept";
             EXPECT_EQ(Trimmed(ReadSlot(Bytes(path), 4).slotName), "Mine");
         } else {
@@ -195,9 +195,9 @@ TEST(FileSafety, GiantBannerFileIsReadUpToItsCapAndSaidOnce) {
     WriteBytes(path, std::string(20000, 'A'));
     ASSERT_EQ(::truncate(path.c_str(), 50 << 20), 0);
     Game& game = fixture.Start();
-    EXPECT_EQ(game.state.bannerText, std::string(16 * 1024, 'A'));
+    EXPECT_EQ(game.state.display.bannerText, std::string(16 * 1024, 'A'));
     game.banner.LoadBannerText();
-    game.banner.RenderBanner(game.state.bannerText);
+    game.banner.RenderBanner(game.state.display.bannerText);
     ASSERT_EQ(fixture.dialogs.problems.size(), 1u) << AllProblems(fixture.dialogs);
     EXPECT_NE(fixture.dialogs.problems[0].text.find("16 KiB"), std::string::npos);
     EXPECT_EQ(fs::file_size(path), 50u << 20) << "reading leaves the file as it is";

@@ -8,7 +8,7 @@
 
 #include "app/reelwit_window.h"
 #include "support/game_fixture.h"
-#include "trivia/question_panel.h"
+#include "ui/question_panel.h"
 
 namespace reelwit::testing {
 namespace {
@@ -22,7 +22,7 @@ TEST(GameSets, EqualTitlesGiveTwoEntriesThatOpenTheFirstPath) {
     ASSERT_EQ(game.menus.gameSetActions.size(), 2u);
     EXPECT_EQ(game.menus.gameSetActions[1]->text(), "Same");
     game.menus.gameSetActions[1]->trigger();
-    EXPECT_EQ(game.state.gameSetName, "AAAAAAA");
+    EXPECT_EQ(game.state.gameSet.name, "AAAAAAA");
 }
 
 TEST(GameSets, ALongTitleAndAnAmpersandShowAsWritten) {
@@ -34,7 +34,7 @@ TEST(GameSets, ALongTitleAndAnAmpersandShowAsWritten) {
     EXPECT_EQ(game.menus.gameSetActions[0]->text().toStdString(), "Arts && Letters of the Twentieth Century");
     game.menus.gameSetActions[1]->trigger();
     EXPECT_EQ(game.window->windowTitle().toStdString(), "Reelwit: " + std::string(40, 'Z'));
-    EXPECT_EQ(game.state.gameSetName, "FULLTTL");
+    EXPECT_EQ(game.state.gameSet.name, "FULLTTL");
 }
 
 TEST(GameSets, UnplayableGameSetsAreLeftOutAndNamed) {
@@ -66,10 +66,10 @@ TEST(GameSets, CompanionFilesAreFoundWhateverTheirCase) {
     std::ofstream(fixture.folder() / "mixcasec.wav") << "x";
     Game& game = fixture.Start();
     ASSERT_EQ(game.menus.gameSetActions[0]->text(), "Mixed");
-    EXPECT_EQ(fs::path(game.state.smallSymbolSheetPath).filename(), "MIXCASEb.Bmp");
-    EXPECT_EQ(game.state.winSoundNames[3], "MixCaseC");
-    for (int k : {1, 2, 4, 5, 6}) EXPECT_EQ(game.state.winSoundNames[k], std::string("REELWIT") + char('A' + k - 1));
-    EXPECT_EQ(game.state.winSoundNames[7], "REELWITG");
+    EXPECT_EQ(fs::path(game.state.gameSet.smallSymbolSheetPath).filename(), "MIXCASEb.Bmp");
+    EXPECT_EQ(game.state.gameSet.winSoundNames[3], "MixCaseC");
+    for (int k : {1, 2, 4, 5, 6}) EXPECT_EQ(game.state.gameSet.winSoundNames[k], std::string("REELWIT") + char('A' + k - 1));
+    EXPECT_EQ(game.state.gameSet.winSoundNames[7], "REELWITG");
 }
 
 TEST(GameSets, OpeningAGameSetMidPlayKeepsTheSpinCount) {
@@ -77,36 +77,36 @@ TEST(GameSets, OpeningAGameSetMidPlayKeepsTheSpinCount) {
                                                  {.fileName = "SECONDS.RWQ", .title = "Second", .smallSheet = false}});
     Game& game = fixture.Start();
     GameState& s = game.state;
-    s.spinCount = 42;
-    s.credits = 7;
-    s.bonusPool = 300;
-    s.collected[2] = 1;
-    s.questionOrder[0] = 1;
+    s.reels.spinCount = 42;
+    s.bank.credits = 7;
+    s.bank.bonusPool = 300;
+    s.bank.collected[2] = 1;
+    s.gameSet.questionOrder[0] = 1;
     game.menus.gameSetActions[1]->trigger();
-    EXPECT_EQ(s.gameSetName, "SECONDS");
-    EXPECT_EQ(s.spinCount, 42);
-    EXPECT_EQ(s.credits, 500);
-    EXPECT_EQ(s.bonusPool, 100);
-    EXPECT_EQ(s.collected[2], 0);
-    EXPECT_EQ(s.questionOrder, std::vector<std::int16_t>(19, 0));
-    EXPECT_EQ(s.categoryStart[3], 9);
-    EXPECT_TRUE(s.smallSymbolSheetPath.empty());
+    EXPECT_EQ(s.gameSet.name, "SECONDS");
+    EXPECT_EQ(s.reels.spinCount, 42);
+    EXPECT_EQ(s.bank.credits, 500);
+    EXPECT_EQ(s.bank.bonusPool, 100);
+    EXPECT_EQ(s.bank.collected[2], 0);
+    EXPECT_EQ(s.gameSet.questionOrder, std::vector<std::int16_t>(19, 0));
+    EXPECT_EQ(s.gameSet.categoryStart[3], 9);
+    EXPECT_TRUE(s.gameSet.smallSymbolSheetPath.empty());
     EXPECT_EQ(game.window->windowTitle(), "Reelwit: Second");
-    EXPECT_NE(s.aboutText.find("This one is Second."), std::string::npos);
+    EXPECT_NE(s.gameSet.aboutText.find("This one is Second."), std::string::npos);
 }
 
 TEST(GameSets, AGameSetDeletedAfterStartUpLeavesTheOpenOneAsItWas) {
     GameFixture fixture(std::vector<TestGameSet>{{.fileName = "FIRSTST.RWQ", .title = "First"},
                                                  {.fileName = "SECONDS.RWQ", .title = "Second"}});
     Game& game = fixture.Start();
-    const std::string openPath = game.state.gameSetPath;
+    const std::string openPath = game.state.gameSet.path;
     fs::remove(fixture.folder() / "SECONDS.RWQ");
     game.menus.gameSetActions[1]->trigger();
     ASSERT_EQ(fixture.dialogs.problems.size(), 1u);
     EXPECT_NE(fixture.dialogs.problems[0].text.find("SECONDS.RWQ"), std::string::npos);
     EXPECT_EQ(game.window->windowTitle().toStdString(), "Reelwit: First");
-    EXPECT_EQ(game.state.gameSetPath, openPath);
-    EXPECT_EQ(game.state.gameSetName, "FIRSTST");
+    EXPECT_EQ(game.state.gameSet.path, openPath);
+    EXPECT_EQ(game.state.gameSet.name, "FIRSTST");
     // The open game-set's questions are still asked.
     game.trivia.AskQuestion(0);
     EXPECT_EQ(fixture.dialogs.problems.size(), 1u);

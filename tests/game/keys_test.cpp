@@ -47,13 +47,13 @@ TEST_P(KeysAfterAMenuTest, ClosedWithEscapeBAndEnterPlay) {
     ASSERT_FALSE(menu->isVisible());
     Press(Qt::Key_B);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "B opened a menu";
-    EXPECT_EQ(s.spinWager, 1);
+    EXPECT_EQ(s.bank.spinWager, 1);
     ScriptStops(fixture.random, 6, 6, 2);  // a loss
     fixture.random.Push(0);
     Press(Qt::Key_Return);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "Enter opened a menu";
-    EXPECT_EQ(s.spinCount, 1);
-    EXPECT_EQ(s.credits, 499) << "nothing was borrowed";
+    EXPECT_EQ(s.reels.spinCount, 1);
+    EXPECT_EQ(s.bank.credits, 499) << "nothing was borrowed";
     if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
 }
 
@@ -65,7 +65,7 @@ TEST_F(KeysTest, AnOpenMenuKeepsTheKeys) {
     GameState& s = game->state;
     ClickMenu(game->menus.bankMenu);
     Press(Qt::Key_B);
-    EXPECT_EQ(s.spinWager, 0);
+    EXPECT_EQ(s.bank.spinWager, 0);
     EXPECT_NE(QApplication::activePopupWidget(), nullptr);
     Press(Qt::Key_Escape);
     Press(Qt::Key_Escape);

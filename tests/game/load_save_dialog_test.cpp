@@ -154,14 +154,14 @@ TEST(LoadSaveDialog, LoadThenCancelChangesNothing) {
     GameFixture fixture;
     Game& game = fixture.Start();
     game.saves.SaveGame(0, "Saved");
-    game.state.credits = 77;
+    game.state.bank.credits = 77;
     LoadSaveDialog dialog(nullptr, false, fixture.dialogs.shownNames);
     dialog.show();
     Click(dialog.cancelButton);
     fixture.dialogs.loadAnswer = dialog.Choice().slot;
     game.saves.LoadSaveCommand(0);
-    EXPECT_EQ(game.state.credits, 77);
-    EXPECT_EQ(game.state.chosenSaveSlot, -1);
+    EXPECT_EQ(game.state.bank.credits, 77);
+    EXPECT_EQ(game.state.display.chosenSaveSlot, -1);
 }
 
 }  // namespace

@@ -95,7 +95,7 @@ TEST(NewGameMenu, AGroupedEntryOpensItsGameSet) {
             if (action->text() == QStringLiteral("Dset 21")) entry = action;
     ASSERT_NE(entry, nullptr);
     entry->trigger();
-    EXPECT_EQ(game.state.gameSetName, "S21");
+    EXPECT_EQ(game.state.gameSet.name, "S21");
     EXPECT_TRUE(fixture.dialogs.problems.empty());
 }
 

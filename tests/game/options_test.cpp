@@ -14,10 +14,10 @@
 
 #include "app/reelwit_window.h"
 #include "support/game_fixture.h"
+#include "support/shown_text.h"
 #include "ui/about_dialog.h"
 #include "ui/catalog_window.h"
 #include "ui/help_viewer.h"
-#include "support/shown_text.h"
 
 namespace reelwit::testing {
 namespace {
@@ -29,7 +29,7 @@ TEST(Options, SpinSpeedSetsTheDelayAndOnlyItsCheckMark) {
     const int delays[] = {10, 25, 40, 60};
     for (int i : {3, 0, 2, 1, 3, 3}) {
         game.menus.speedActions[i]->trigger();
-        EXPECT_EQ(game.state.spinDelay, delays[i]) << i;
+        EXPECT_EQ(game.state.options.spinDelay, delays[i]) << i;
         for (int j = 0; j < 4; ++j) EXPECT_EQ(game.menus.speedActions[j]->isChecked(), j == i) << i << " " << j;
     }
 }

@@ -57,7 +57,7 @@ TEST(StripPictures, SlotOnlyWindowsAtTheStartAndEndOfTheStrip) {
 TEST(StripPictures, TriviaThirdWheelNeverShowsTheWildSymbol) {
     GameFixture fixture;
     Game& game = fixture.Start();  // "Slot and Trivia" at start
-    for (int k = 0; k < 28; ++k) EXPECT_NE(game.state.stripB[k], 0) << k;
+    for (int k = 0; k < 28; ++k) EXPECT_NE(game.state.reels.stripB[k], 0) << k;
     for (int row = 34; row < 1980 - 32; row += 66)
         EXPECT_NE(Rgb(game.graphics.thirdWheel, 32, row + 32), SymbolColor(0, false)) << row;
     ExpectWindow(game.graphics.thirdWheel, 0, 6, 3, 4);
@@ -72,14 +72,14 @@ TEST(StripPictures, ModeAwayAndBackGivesTheSamePicturesStripsAndPayTable) {
     SwitchToSlotOnly(game);
     EXPECT_NE(game.graphics.slotWheel, slot);
     EXPECT_EQ(game.graphics.thirdWheel, third);  // kept, unread in "Slot Only"
-    EXPECT_EQ(game.state.stripB, before.stripB);
-    EXPECT_EQ(game.state.payTable[0], 40);
+    EXPECT_EQ(game.state.reels.stripB, before.reels.stripB);
+    EXPECT_EQ(game.state.reels.payTable[0], 40);
     SwitchToTrivia(game);
     EXPECT_EQ(game.graphics.slotWheel, slot);
     EXPECT_EQ(game.graphics.thirdWheel, third);
-    EXPECT_EQ(game.state.stripA, before.stripA);
-    EXPECT_EQ(game.state.stripB, before.stripB);
-    EXPECT_EQ(game.state.payTable, before.payTable);
+    EXPECT_EQ(game.state.reels.stripA, before.reels.stripA);
+    EXPECT_EQ(game.state.reels.stripB, before.reels.stripB);
+    EXPECT_EQ(game.state.reels.payTable, before.reels.payTable);
 }
 
 TEST(StripPictures, ASheetTooSmallOrMissingLeavesWhiteAndNeverReadsOutside) {
@@ -93,7 +93,7 @@ TEST(StripPictures, ASheetTooSmallOrMissingLeavesWhiteAndNeverReadsOutside) {
     }
     const auto path = fixture.folder() / "SMALL.BMP";
     ASSERT_TRUE(sheet.save(QString::fromStdString(path.string()), "BMP"));
-    game.state.symbolSheetPath = path.string();
+    game.state.gameSet.symbolSheetPath = path.string();
     SwitchToSlotOnly(game);
     const QImage& strip = game.graphics.slotWheel;
     const int six = 66 * 2 + 34;  // index 2 is symbol 6
@@ -104,7 +104,7 @@ TEST(StripPictures, ASheetTooSmallOrMissingLeavesWhiteAndNeverReadsOutside) {
     EXPECT_EQ(Rgb(strip, 10, 66 * 4 + 34 + 5), SymbolColor(4, false));  // cell 4 (64, 64) is cut at x 100
     EXPECT_EQ(Rgb(strip, 40, 66 * 4 + 34 + 5), kWhite);
 
-    game.state.symbolSheetPath = (fixture.folder() / "NOSUCH.BMP").string();
+    game.state.gameSet.symbolSheetPath = (fixture.folder() / "NOSUCH.BMP").string();
     SwitchToSlotOnly(game);
     for (int row : {0, 500, 1979}) EXPECT_EQ(Rgb(game.graphics.slotWheel, 32, row), kWhite);
 }

@@ -28,11 +28,11 @@ protected:
     // The game a test saves: every value and option away from the start.
     void PlaySomeGame() {
         GameState& s = game->state;
-        s.credits = 1234.5f;
-        s.bonusPool = 100.3f;
-        s.spinCount = 57;
-        s.lastWager = 12;
-        s.collected = {0, 1, 0, 1, 1, 0, 1};
+        s.bank.credits = 1234.5f;
+        s.bank.bonusPool = 100.3f;
+        s.reels.spinCount = 57;
+        s.bank.lastWager = 12;
+        s.bank.collected = {0, 1, 0, 1, 1, 0, 1};
         CheckOnly(game->menus.betAmountActions, 0);
         CheckOnly(game->menus.modeActions, 0);
         CheckOnly(game->menus.difficultyActions, 0);
@@ -52,7 +52,7 @@ TEST_F(SavesTest, FirstLoadOrSaveCreatesTenEmptySlotsEvenWhenCancelled) {
         EXPECT_EQ(Bytes(fresh.folder() / "TESTSET.SAV"), EmptySaveFile()) << command;
         EXPECT_EQ(fresh.dialogs.loadShown + fresh.dialogs.saveShown, 1);
         for (int k = 0; k < 10; ++k) EXPECT_EQ(fresh.dialogs.shownNames[k], "Game Slot #" + std::to_string(k + 1));
-        EXPECT_EQ(g.state.credits, 500);
+        EXPECT_EQ(g.state.bank.credits, 500);
         EXPECT_TRUE(fresh.dialogs.problems.empty());
     }
 }
@@ -81,21 +81,21 @@ TEST_F(SavesTest, ASavedGameComesBack) {
     PlaySomeGame();
     game->saves.SaveGame(5, "Round trip");
     GameState& s = game->state;
-    s.credits = 1;
-    s.bonusPool = 2;
-    s.spinCount = 3;
-    s.lastWager = 4;
-    s.collected = {};
-    s.spinWager = 6;  // a wager on the table stays
+    s.bank.credits = 1;
+    s.bank.bonusPool = 2;
+    s.reels.spinCount = 3;
+    s.bank.lastWager = 4;
+    s.bank.collected = {};
+    s.bank.spinWager = 6;  // a wager on the table stays
     game->options.SpinSpeed(0);
     game->saves.LoadGame(5);
-    EXPECT_FLOAT_EQ(s.credits, 1234.5f);
-    EXPECT_FLOAT_EQ(s.bonusPool, 100.3f);
-    EXPECT_EQ(s.spinCount, 57);
-    EXPECT_EQ(s.lastWager, 12);
-    EXPECT_EQ(s.collected, (std::array<std::int16_t, 7>{0, 1, 0, 1, 1, 0, 1}));
-    EXPECT_EQ(s.spinWager, 6);
-    EXPECT_EQ(s.spinDelay, 60);
+    EXPECT_FLOAT_EQ(s.bank.credits, 1234.5f);
+    EXPECT_FLOAT_EQ(s.bank.bonusPool, 100.3f);
+    EXPECT_EQ(s.reels.spinCount, 57);
+    EXPECT_EQ(s.bank.lastWager, 12);
+    EXPECT_EQ(s.bank.collected, (std::array<std::int16_t, 7>{0, 1, 0, 1, 1, 0, 1}));
+    EXPECT_EQ(s.bank.spinWager, 6);
+    EXPECT_EQ(s.options.spinDelay, 60);
     EXPECT_EQ(CheckedIndex(game->menus.speedActions), 3);
     EXPECT_TRUE(fixture.dialogs.problems.empty());
 }
@@ -141,12 +141,12 @@ TEST_F(SavesTest, ASlotNeverSavedStartsAFreshGame) {
     game->saves.EnsureSaveFile();
     game->saves.LoadGame(6);
     const GameState& s = game->state;
-    EXPECT_EQ(s.credits, 500);
-    EXPECT_EQ(s.bonusPool, 100);
-    EXPECT_EQ(s.spinCount, 0);
-    EXPECT_EQ(s.lastWager, 0);
-    EXPECT_EQ(s.collected, (std::array<std::int16_t, 7>{}));
-    EXPECT_EQ(s.spinDelay, 25);
+    EXPECT_EQ(s.bank.credits, 500);
+    EXPECT_EQ(s.bank.bonusPool, 100);
+    EXPECT_EQ(s.reels.spinCount, 0);
+    EXPECT_EQ(s.bank.lastWager, 0);
+    EXPECT_EQ(s.bank.collected, (std::array<std::int16_t, 7>{}));
+    EXPECT_EQ(s.options.spinDelay, 25);
     EXPECT_EQ(CheckedIndex(game->menus.speedActions), 1);
 }
 
@@ -172,13 +172,13 @@ TEST_F(SavesTest, DamagedIndexesLeaveTheirOptionsAlone) {
     const int bet = CheckedIndex(m.betAmountActions), mode = CheckedIndex(m.modeActions), diff = CheckedIndex(m.difficultyActions),
               digits = CheckedIndex(m.digitColorActions);
     game->saves.LoadGame(4);
-    EXPECT_EQ(game->state.credits, 750);
+    EXPECT_EQ(game->state.bank.credits, 750);
     EXPECT_EQ(CheckedIndex(m.betAmountActions), bet);
     EXPECT_EQ(CheckedIndex(m.modeActions), mode);
     EXPECT_EQ(CheckedIndex(m.difficultyActions), diff);
     EXPECT_EQ(CheckedIndex(m.digitColorActions), digits);
     EXPECT_EQ(CheckedIndex(m.speedActions), 2);
-    EXPECT_EQ(game->state.spinDelay, 40);
+    EXPECT_EQ(game->state.options.spinDelay, 40);
 }
 
 TEST_F(SavesTest, ALoadEndsWithTheWholeBoardDrawnAnew) {
@@ -188,10 +188,10 @@ TEST_F(SavesTest, ALoadEndsWithTheWholeBoardDrawnAnew) {
     file.replace(483 * 2 + 40, 10, "4321      ");
     file.replace(483 * 2 + 75, 6, "9 9999");
     WriteBytes(SaveFile(), file);
-    game->state.collected = {0, 0, 0, 0, 0, 0, 0};
+    game->state.bank.collected = {0, 0, 0, 0, 0, 0, 0};
     game->RepaintWindow();
     game->saves.LoadGame(2);
-    ASSERT_EQ(game->state.credits, 4321);
+    ASSERT_EQ(game->state.bank.credits, 4321);
     const QImage shown = fixture.client().copy();
     game->RepaintWindow();
     EXPECT_TRUE(fixture.client() == shown) << "the board still showed values from before the load";
@@ -209,7 +209,7 @@ TEST_F(SavesTest, AShortFileIsNeverReplacedAndGrowsOnlyWhenSaved) {
     EXPECT_EQ(fixture.dialogs.shownNames[0], "Kept game");
     EXPECT_EQ(fixture.dialogs.shownNames[2], "Game Slot #3");  // not wholly in the file
     game->saves.LoadGame(2);
-    EXPECT_EQ(game->state.credits, 500);
+    EXPECT_EQ(game->state.bank.credits, 500);
 
     fixture.dialogs.saveAnswer = {7, "Seven"};
     game->saves.LoadSaveCommand(1);
@@ -228,10 +228,10 @@ TEST_F(SavesTest, ValuesTooWideForTheFileAreRefusedWithAMessage) {
         void (*change)(GameState&);
     };
     const Case cases[] = {
-        {"credits", [](GameState& s) { s.credits = 10000000.f; }},
-        {"credits", [](GameState& s) { s.credits = -1000000.f; }},
-        {"bonus pool", [](GameState& s) { s.bonusPool = 12000000.f; }},
-        {"spin count", [](GameState& s) { s.spinCount = 1000000; }},
+        {"credits", [](GameState& s) { s.bank.credits = 10000000.f; }},
+        {"credits", [](GameState& s) { s.bank.credits = -1000000.f; }},
+        {"bonus pool", [](GameState& s) { s.bank.bonusPool = 12000000.f; }},
+        {"spin count", [](GameState& s) { s.reels.spinCount = 1000000; }},
     };
     for (const Case& c : cases) {
         GameFixture other;
@@ -256,7 +256,7 @@ TEST_F(SavesTest, AFileThatCannotBeWrittenGivesAMessageAndChangesNothing) {
     for (const auto& problem : fixture.dialogs.problems)
         EXPECT_NE(problem.text.find("TESTSET.SAV is a folder"), std::string::npos) << problem.text;
     EXPECT_TRUE(fs::is_directory(SaveFile()));
-    EXPECT_EQ(game->state.credits, 500);
+    EXPECT_EQ(game->state.bank.credits, 500);
     // No temporary file is left behind.
     int files = 0;
     for (const auto& entry : fs::directory_iterator(fixture.folder()))
@@ -267,15 +267,15 @@ TEST_F(SavesTest, AFileThatCannotBeWrittenGivesAMessageAndChangesNothing) {
 TEST_F(SavesTest, TheLoadCommandLoadsTheChosenSlot) {
     PlaySomeGame();
     game->saves.SaveGame(8, "Eight");
-    game->state.credits = 42;
+    game->state.bank.credits = 42;
     fixture.dialogs.loadAnswer = -1;
     game->saves.LoadSaveCommand(0);
-    EXPECT_EQ(game->state.chosenSaveSlot, -1);
-    EXPECT_EQ(game->state.credits, 42);
+    EXPECT_EQ(game->state.display.chosenSaveSlot, -1);
+    EXPECT_EQ(game->state.bank.credits, 42);
     fixture.dialogs.loadAnswer = 8;
     game->saves.LoadSaveCommand(0);
-    EXPECT_EQ(game->state.chosenSaveSlot, 8);
-    EXPECT_FLOAT_EQ(game->state.credits, 1234.5f);
+    EXPECT_EQ(game->state.display.chosenSaveSlot, 8);
+    EXPECT_FLOAT_EQ(game->state.bank.credits, 1234.5f);
 }
 
 TEST_F(SavesTest, TheSaveCommandSavesUnderTheTrimmedNameOrNotAtAll) {
@@ -319,14 +319,14 @@ TEST(LoadGame, AppliesEveryOptionThroughItsMenuCommand) {
     const Menus& m = game->menus;
     game->saves.LoadGame(1);
     EXPECT_EQ(CheckedIndex(m.betAmountActions), 0);
-    EXPECT_EQ(game->state.betUnit, 5);
+    EXPECT_EQ(game->state.bank.betUnit, 5);
     EXPECT_EQ(CheckedIndex(m.modeActions), 0);
     EXPECT_EQ(CheckedIndex(m.difficultyActions), 1);  // a Slot Only game leaves the difficulty
     EXPECT_EQ(CheckedIndex(m.digitColorActions), 4);
     EXPECT_TRUE(game->graphics.digits == game->graphics.digitSheets[4]);
     game->saves.LoadGame(2);
     EXPECT_EQ(CheckedIndex(m.betAmountActions), 2);
-    EXPECT_EQ(game->state.betUnit, 1);
+    EXPECT_EQ(game->state.bank.betUnit, 1);
     EXPECT_EQ(CheckedIndex(m.modeActions), 1);
     EXPECT_EQ(CheckedIndex(m.difficultyActions), 0);
     EXPECT_EQ(CheckedIndex(m.digitColorActions), 0);

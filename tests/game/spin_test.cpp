@@ -16,12 +16,12 @@ protected:
     void SetUp() override {
         game = &fixture.Start();
         // Strips where stop index i shows a known symbol: index 0..6 show 0..6.
-        SetStrip(game->state.stripA, {0, 1, 2, 3, 4, 5, 6});
-        SetStrip(game->state.stripB, {1, 1, 2, 3, 4, 5, 6});
+        SetStrip(game->state.reels.stripA, {0, 1, 2, 3, 4, 5, 6});
+        SetStrip(game->state.reels.stripB, {1, 1, 2, 3, 4, 5, 6});
     }
     void SlotOnly() {
         CheckOnly(game->menus.modeActions, 0);
-        game->state.payTable = {40, 15, 12, 10, 5, 3, 2, 1};
+        game->state.reels.payTable = {40, 15, 12, 10, 5, 3, 2, 1};
     }
     void Bet(int times) {
         for (int i = 0; i < times; ++i) game->spin.PlaceBet();
@@ -48,35 +48,35 @@ TEST_F(SpinTest, WagerRulesRefuseWithTheirMessages) {
     // The first spin without a bet.
     game->spin.RequestSpin();
     ASSERT_EQ(Exclamations(), std::vector<std::string>{"No Wager Placed: Place a bet before spinning!"});
-    EXPECT_EQ(s.spinCount, 0);
+    EXPECT_EQ(s.reels.spinCount, 0);
 
     // Short of credits: the credit rule comes before the maximum.
-    s.credits = 3;
+    s.bank.credits = 3;
     game->spin.BetAmount(0);
     game->spin.PlaceBet();
     EXPECT_EQ(Exclamations().back(), "Wager Not Allowed: You cannot wager more credits than you have!");
     game->spin.BetAmount(1);
     game->spin.PlaceBet();
-    EXPECT_EQ(s.spinWager, 2);
-    EXPECT_EQ(s.credits, 1);
+    EXPECT_EQ(s.bank.spinWager, 2);
+    EXPECT_EQ(s.bank.credits, 1);
 
     // At 49 a $2 bet passes the maximum.
-    s.credits = 500;
-    s.spinWager = 49;
+    s.bank.credits = 500;
+    s.bank.spinWager = 49;
     game->spin.PlaceBet();
     EXPECT_EQ(Exclamations().back(), "Wager Not Allowed: The maximum wager per spin is $50.");
-    EXPECT_EQ(s.spinWager, 49);
+    EXPECT_EQ(s.bank.spinWager, 49);
 }
 
 TEST_F(SpinTest, TheBetThatReachesFiftySpinsByItself) {
     game->spin.BetAmount(0);
     StopOn(3, 4, 5);
     Bet(9);
-    EXPECT_EQ(game->state.spinCount, 0);
-    EXPECT_EQ(game->state.spinWager, 45);
+    EXPECT_EQ(game->state.reels.spinCount, 0);
+    EXPECT_EQ(game->state.bank.spinWager, 45);
     Bet(1);
-    EXPECT_EQ(game->state.spinCount, 1);
-    EXPECT_EQ(game->state.lastWager, 50);
+    EXPECT_EQ(game->state.reels.spinCount, 1);
+    EXPECT_EQ(game->state.bank.lastWager, 50);
 }
 
 TEST_F(SpinTest, ASpinWithoutABetRepeatsTheLastWager) {
@@ -87,19 +87,19 @@ TEST_F(SpinTest, ASpinWithoutABetRepeatsTheLastWager) {
     Bet(1);
     game->spin.BetAmount(0);
     Bet(1);
-    EXPECT_EQ(s.spinWager, 8);
+    EXPECT_EQ(s.bank.spinWager, 8);
     StopOn(6, 6, 2);  // a loss in both modes
     game->spin.RequestSpin();
-    EXPECT_EQ(s.spinWager, 0);
-    EXPECT_EQ(s.lastWager, 8);
-    const float credits = s.credits;
-    const float pool = s.bonusPool;
+    EXPECT_EQ(s.bank.spinWager, 0);
+    EXPECT_EQ(s.bank.lastWager, 8);
+    const float credits = s.bank.credits;
+    const float pool = s.bank.bonusPool;
     int key = Qt::Key_Return;
     game->spin.KeyDown(key);
     EXPECT_EQ(key, 0);
-    EXPECT_EQ(s.spinCount, 2);
-    EXPECT_FLOAT_EQ(s.credits, credits - 8);
-    EXPECT_FLOAT_EQ(s.bonusPool, static_cast<float>(pool + 0.1 * 8));
+    EXPECT_EQ(s.reels.spinCount, 2);
+    EXPECT_FLOAT_EQ(s.bank.credits, credits - 8);
+    EXPECT_FLOAT_EQ(s.bank.bonusPool, static_cast<float>(pool + 0.1 * 8));
 }
 
 TEST_F(SpinTest, TenDollarBetsAddOneToThePoolInSinglePrecision) {
@@ -109,14 +109,14 @@ TEST_F(SpinTest, TenDollarBetsAddOneToThePoolInSinglePrecision) {
         game->spin.PlaceBet();
         expected = static_cast<float>(static_cast<double>(expected) + 0.1);
     }
-    EXPECT_EQ(s.bonusPool, expected);
-    EXPECT_NEAR(s.bonusPool, 101.0f, 0.0001f);
-    EXPECT_EQ(s.credits, 490);
+    EXPECT_EQ(s.bank.bonusPool, expected);
+    EXPECT_NEAR(s.bank.bonusPool, 101.0f, 0.0001f);
+    EXPECT_EQ(s.bank.credits, 490);
 }
 
 TEST_F(SpinTest, TheAnimationIsPacedAndSoundsAsWritten) {
     GameState& s = game->state;
-    s.soundOn = 1;
+    s.options.soundOn = 1;
     Bet(1);
     fixture.sound.plays.clear();
     fixture.pump.passes = 0;
@@ -131,8 +131,8 @@ TEST_F(SpinTest, TheAnimationIsPacedAndSoundsAsWritten) {
     // then the loss sound played to its end.
     std::vector<std::string> kinds;
     for (const auto& p : fixture.sound.plays) {
-        if (p.data == &s.tickSoundData) kinds.push_back("tick");
-        else if (p.data == &s.stopSoundData) kinds.push_back("stop");
+        if (p.data == &s.clips.tick) kinds.push_back("tick");
+        else if (p.data == &s.clips.stop) kinds.push_back("stop");
         else kinds.push_back(p.what);
     }
     ASSERT_EQ(kinds.size(), 1u + 94 * 3 + 3 + 1);
@@ -175,8 +175,8 @@ TEST_F(SpinTest, RequestsAreIgnoredWhileTheMenusAreLocked) {
     int b = Qt::Key_B, enter = Qt::Key_Return;
     game->spin.KeyDown(b);
     game->spin.KeyDown(enter);
-    EXPECT_EQ(s.spinWager, 0);
-    EXPECT_EQ(s.spinCount, 0);
+    EXPECT_EQ(s.bank.spinWager, 0);
+    EXPECT_EQ(s.reels.spinCount, 0);
     EXPECT_TRUE(fixture.dialogs.exclamations.empty());
 }
 
@@ -189,7 +189,7 @@ TEST_F(SpinTest, ClosingTheWindowDuringASpinStopsItAtOnce) {
     game->spin.RequestSpin();
     EXPECT_TRUE(fixture.ended);
     EXPECT_EQ(fixture.pump.passes, 30);  // no frame after the close
-    EXPECT_EQ(game->state.spinWager, 1);  // nothing settled, nothing paid
+    EXPECT_EQ(game->state.bank.spinWager, 1);  // nothing settled, nothing paid
 }
 
 TEST_F(SpinTest, UncheckingAutoSpinDuringASpinLetsItFinishAndStartsNoOther) {
@@ -202,68 +202,68 @@ TEST_F(SpinTest, UncheckingAutoSpinDuringASpinLetsItFinishAndStartsNoOther) {
         if (pass == 150) game->menus.autoSpinAction->trigger();  // during the second spin
     };
     game->spin.RequestSpin();
-    EXPECT_EQ(s.spinCount, 2);
+    EXPECT_EQ(s.reels.spinCount, 2);
     EXPECT_FALSE(game->menus.autoSpinAction->isChecked());
-    EXPECT_EQ(s.menusEnabled, 1);
+    EXPECT_EQ(s.display.menusEnabled, 1);
 }
 
 TEST_F(SpinTest, SlotOnlyTopPrizeFlashesTheLightAndPays) {
     SlotOnly();
     GameState& s = game->state;
     Bet(10);
-    const float credits = s.credits;
+    const float credits = s.bank.credits;
     StopOn(0, 0, 0);
     fixture.sound.plays.clear();
     game->spin.RequestSpin();
-    EXPECT_EQ(s.winClass, 0);
-    EXPECT_EQ(s.winMultiplier, 40);
-    EXPECT_EQ(s.credits, credits + 400);
-    EXPECT_EQ(s.spinWager, 0);
-    EXPECT_EQ(s.menusEnabled, 1);
+    EXPECT_EQ(s.reels.winClass, 0);
+    EXPECT_EQ(s.reels.winMultiplier, 40);
+    EXPECT_EQ(s.bank.credits, credits + 400);
+    EXPECT_EQ(s.bank.spinWager, 0);
+    EXPECT_EQ(s.display.menusEnabled, 1);
     int bonusSounds = 0;
-    for (const auto& p : fixture.sound.plays) bonusSounds += p.data == &s.bonusSoundData;
+    for (const auto& p : fixture.sound.plays) bonusSounds += p.data == &s.clips.bonus;
     EXPECT_EQ(bonusSounds, 5);
 }
 
 TEST_F(SpinTest, SlotOnlyCollectsAndPaysTheBonusOnTheSixth) {
     SlotOnly();
     GameState& s = game->state;
-    for (int k = 1; k <= 5; ++k) s.collected[k] = 1;
+    for (int k = 1; k <= 5; ++k) s.bank.collected[k] = 1;
     Bet(2);
-    s.bonusPool = 250;
-    const float credits = s.credits;
+    s.bank.bonusPool = 250;
+    const float credits = s.bank.credits;
     StopOn(6, 6, 6);
     game->spin.RequestSpin();
-    EXPECT_EQ(s.winClass, 6);
-    EXPECT_EQ(s.credits, credits + 2 * 2 + 250);
-    EXPECT_EQ(s.bonusPool, 100);
-    for (int k = 1; k <= 6; ++k) EXPECT_EQ(s.collected[k], 0);
+    EXPECT_EQ(s.reels.winClass, 6);
+    EXPECT_EQ(s.bank.credits, credits + 2 * 2 + 250);
+    EXPECT_EQ(s.bank.bonusPool, 100);
+    for (int k = 1; k <= 6; ++k) EXPECT_EQ(s.bank.collected[k], 0);
 
     // A win of an already collected symbol pays and changes no flag.
-    s.collected[3] = 1;
+    s.bank.collected[3] = 1;
     StopOn(3, 0, 3);
     game->spin.RequestSpin();
-    EXPECT_EQ(s.winClass, 3);
-    EXPECT_EQ(s.collected[3], 1);
-    EXPECT_EQ(s.collected[2], 0);
+    EXPECT_EQ(s.reels.winClass, 3);
+    EXPECT_EQ(s.bank.collected[3], 1);
+    EXPECT_EQ(s.bank.collected[2], 0);
 
     // A loss keeps the class of the last win.
     StopOn(6, 6, 2);
     game->spin.RequestSpin();
-    EXPECT_EQ(s.winClass, 3);
-    EXPECT_EQ(s.winMultiplier, 0);
+    EXPECT_EQ(s.reels.winClass, 3);
+    EXPECT_EQ(s.reels.winMultiplier, 0);
 }
 
 TEST_F(SpinTest, ALeftWildGivesTheWagerBackInSlotOnly) {
     SlotOnly();
     GameState& s = game->state;
     Bet(4);
-    const float credits = s.credits;
+    const float credits = s.bank.credits;
     StopOn(0, 2, 3);
     game->spin.RequestSpin();
-    EXPECT_EQ(s.winClass, 7);
-    EXPECT_EQ(s.credits, credits + 4);
-    for (int k = 1; k <= 6; ++k) EXPECT_EQ(s.collected[k], 0);
+    EXPECT_EQ(s.reels.winClass, 7);
+    EXPECT_EQ(s.bank.credits, credits + 4);
+    for (int k = 1; k <= 6; ++k) EXPECT_EQ(s.bank.collected[k], 0);
 }
 
 TEST_F(SpinTest, QuickHelpHidesAtTheThirdSpinAndStaysOnceShownAgain) {
@@ -289,14 +289,14 @@ TEST_F(SpinTest, AutoSpinRunsUntilTheCreditsNoLongerCoverTheWager) {
     game->spin.RequestSpin();
     EXPECT_EQ(Exclamations(), std::vector<std::string>{"No Wager Placed: Place a bet before spinning!"});
 
-    s.credits = 17;
+    s.bank.credits = 17;
     game->spin.BetAmount(0);
     for (int spin = 0; spin < 3; ++spin) Lose();
     game->spin.PlaceBet();
-    EXPECT_EQ(s.credits, 12);
+    EXPECT_EQ(s.bank.credits, 12);
     game->spin.RequestSpin();
-    EXPECT_EQ(s.spinCount, 3);
-    EXPECT_EQ(s.credits, 2);
+    EXPECT_EQ(s.reels.spinCount, 3);
+    EXPECT_EQ(s.bank.credits, 2);
     EXPECT_EQ(Exclamations().back(),
               "Invalid Wager: Your last wager is more than your available credits!  You need to borrow more credits "
               "or place a new wager.");
@@ -310,17 +310,17 @@ TEST_F(SpinTest, AWinEndsTheAutomaticRun) {
     Bet(5);
     StopOn(0, 2, 3);  // class 7: the wager comes back
     game->spin.RequestSpin();
-    EXPECT_EQ(s.spinCount, 1);
+    EXPECT_EQ(s.reels.spinCount, 1);
     EXPECT_TRUE(game->window->bannerTimer->isActive());
 }
 
 TEST_F(SpinTest, BorrowingAddsCreditsAndTheAutoSpinMarkToggles) {
     GameState& s = game->state;
-    s.credits = 0;
+    s.bank.credits = 0;
     game->spin.Borrow(0);
-    EXPECT_EQ(s.credits, 1000);
+    EXPECT_EQ(s.bank.credits, 1000);
     for (int i = 1; i < 5; ++i) game->spin.Borrow(i);
-    EXPECT_EQ(s.credits, 1900);
+    EXPECT_EQ(s.bank.credits, 1900);
     game->spin.AutoSpinCommand();
     EXPECT_TRUE(game->menus.autoSpinAction->isChecked());
     game->menus.autoSpinAction->trigger();  // through the menu, as the player does
@@ -346,18 +346,18 @@ TEST(SpinBanner, TheBannerResumesWheneverSpinningStopsForGood) {
             SCOPED_TRACE(std::string(c.what) + (bannerOn ? ", Banner On" : ", Banner Off"));
             GameFixture fixture;
             Game& game = fixture.Start();
-            SetStrip(game.state.stripA, {0, 1, 2, 3, 4, 5, 6});
-            SetStrip(game.state.stripB, {1, 1, 2, 3, 4, 5, 6});
+            SetStrip(game.state.reels.stripA, {0, 1, 2, 3, 4, 5, 6});
+            SetStrip(game.state.reels.stripB, {1, 1, 2, 3, 4, 5, 6});
             if (!bannerOn) game.banner.BannerCommand(1);
             game.menus.autoSpinAction->setChecked(c.autoSpin);
-            game.state.credits = static_cast<float>(c.credits);
+            game.state.bank.credits = static_cast<float>(c.credits);
             for (int i = 0; i < c.bets; ++i) game.spin.PlaceBet();
             for (const auto& stop : c.stops) {
                 ScriptStops(fixture.random, stop[0], stop[1], stop[2]);
                 fixture.random.Push(0);
             }
             game.spin.RequestSpin();
-            EXPECT_EQ(game.state.spinCount, static_cast<int>(c.stops.size()));
+            EXPECT_EQ(game.state.reels.spinCount, static_cast<int>(c.stops.size()));
             EXPECT_EQ(game.window->bannerTimer->isActive(), bannerOn);
         }
 }
@@ -395,13 +395,13 @@ TEST_F(SpinTest, WhatTheSpinDrewIsOnTheScreenBeforeASoundThatHoldsTheGame) {
         SCOPED_TRACE(c.what);
         GameFixture own;
         Game& g = own.Start();
-        SetStrip(g.state.stripA, {0, 1, 2, 3, 4, 5, 6});
-        SetStrip(g.state.stripB, {1, 1, 2, 3, 4, 5, 6});
+        SetStrip(g.state.reels.stripA, {0, 1, 2, 3, 4, 5, 6});
+        SetStrip(g.state.reels.stripB, {1, 1, 2, 3, 4, 5, 6});
         if (c.slotOnly) {
             CheckOnly(g.menus.modeActions, 0);
-            g.state.payTable = {40, 15, 12, 10, 5, 3, 2, 1};
+            g.state.reels.payTable = {40, 15, 12, 10, 5, 3, 2, 1};
         }
-        for (int k = 1; k <= c.collectedBefore; ++k) g.state.collected[k] = 1;
+        for (int k = 1; k <= c.collectedBefore; ++k) g.state.bank.collected[k] = 1;
         g.banner.BannerCommand(1);
         g.window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(g.window.get()));
@@ -413,10 +413,10 @@ TEST_F(SpinTest, WhatTheSpinDrewIsOnTheScreenBeforeASoundThatHoldsTheGame) {
         int checked = 0;
         bool stopped = false;
         own.sound.onPlay = [&](const RecordingSound::Play& play) {
-            const bool wheelStop = play.data == &g.state.stopSoundData;
+            const bool wheelStop = play.data == &g.state.clips.stop;
             if (wheelStop) stopped = true;
             const bool holds = (play.flags & SndAsync) == 0;
-            const bool celebration = play.data == &g.state.bonusSoundData;
+            const bool celebration = play.data == &g.state.clips.bonus;
             if (!stopped || !(holds || celebration)) return;
             ++checked;
             EXPECT_TRUE(screen.shown == g.Client()) << play.what << " started before the board reached the screen";

@@ -27,22 +27,22 @@ TEST(Startup, OptionsAndStateAgreeWithTheCheckMarks) {
     EXPECT_FALSE(game.window->betHintPicture->isHidden());
     EXPECT_FALSE(game.window->spinHintPicture->isHidden());
     const GameState& s = game.state;
-    EXPECT_EQ(s.soundOn, 1);
-    EXPECT_EQ(s.spinDelay, 25);
-    EXPECT_EQ(s.betUnit, 1);
-    EXPECT_EQ(s.betUnitLabel, "$1");
-    EXPECT_EQ(s.labelColor, 12);
-    EXPECT_EQ(s.menusEnabled, 1);
-    EXPECT_EQ(s.credits, 500);
-    EXPECT_EQ(s.maxWager, 50);
-    EXPECT_EQ(s.bonusPool, 100);
+    EXPECT_EQ(s.options.soundOn, 1);
+    EXPECT_EQ(s.options.spinDelay, 25);
+    EXPECT_EQ(s.bank.betUnit, 1);
+    EXPECT_EQ(s.bank.betUnitLabel, "$1");
+    EXPECT_EQ(s.options.labelColor, 12);
+    EXPECT_EQ(s.display.menusEnabled, 1);
+    EXPECT_EQ(s.bank.credits, 500);
+    EXPECT_EQ(s.bank.maxWager, 50);
+    EXPECT_EQ(s.bank.bonusPool, 100);
     EXPECT_TRUE(game.window->bannerTimer->isActive());
     EXPECT_EQ(game.window->bannerTimer->interval(), 1500);
     EXPECT_EQ(game.graphics.digits, game.graphics.digitSheets[2]);
     for (int w = 3; w <= 5; ++w) {
-        EXPECT_EQ(s.Frame(w, kRestFrame).x, (w % 3) * 95 + 55);
-        EXPECT_EQ(s.Frame(w, kRestFrame).y, 83);
-        EXPECT_EQ(s.Frame(w, kRestFrame).offset, w * 66);
+        EXPECT_EQ(s.reels.Frame(w, kRestFrame).x, (w % 3) * 95 + 55);
+        EXPECT_EQ(s.reels.Frame(w, kRestFrame).y, 83);
+        EXPECT_EQ(s.reels.Frame(w, kRestFrame).offset, w * 66);
     }
 }
 
@@ -70,7 +70,7 @@ TEST(Startup, TheFirstTitleInSortedOrderOpens) {
     EXPECT_EQ(game.menus.gameSetActions[1]->text(), "Movies");
     EXPECT_EQ(game.menus.gameSetActions[2]->text(), "Sports");
     EXPECT_EQ(game.window->windowTitle(), "Reelwit: general knowledge");
-    EXPECT_EQ(game.state.gameSetName, "GENERAL");
+    EXPECT_EQ(game.state.gameSet.name, "GENERAL");
 }
 
 TEST(Startup, NoGameSetLeavesThePlaceholder) {
@@ -79,9 +79,9 @@ TEST(Startup, NoGameSetLeavesThePlaceholder) {
     ASSERT_EQ(game.menus.gameSetActions.size(), 1u);
     EXPECT_EQ(game.menus.gameSetActions[0]->text(), "<empty>");
     EXPECT_EQ(game.window->windowTitle(), "Reelwit: <empty>");
-    EXPECT_EQ(game.state.credits, 0);
-    EXPECT_EQ(game.state.maxWager, 0);
-    EXPECT_TRUE(game.state.questionOrder.empty());
+    EXPECT_EQ(game.state.bank.credits, 0);
+    EXPECT_EQ(game.state.bank.maxWager, 0);
+    EXPECT_TRUE(game.state.gameSet.questionOrder.empty());
 }
 
 TEST(Startup, TheWindowIsCentredWithItsFrame) {

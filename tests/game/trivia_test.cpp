@@ -12,7 +12,7 @@
 #include "platform/game_text.h"
 #include "support/game_fixture.h"
 #include "support/shown_text.h"
-#include "trivia/question_panel.h"
+#include "ui/question_panel.h"
 
 namespace reelwit::testing {
 namespace {
@@ -23,9 +23,9 @@ class TriviaTest : public ::testing::Test {
 protected:
     void SetUp() override {
         game = &fixture.Start();
-        SetStrip(game->state.stripA, {0, 1, 2, 3, 4, 5, 6});
-        SetStrip(game->state.stripB, {1, 1, 2, 3, 4, 5, 6});
-        game->state.payTable = {0, 5, 5, 4, 4, 4, 4, 0};
+        SetStrip(game->state.reels.stripA, {0, 1, 2, 3, 4, 5, 6});
+        SetStrip(game->state.reels.stripB, {1, 1, 2, 3, 4, 5, 6});
+        game->state.reels.payTable = {0, 5, 5, 4, 4, 4, 4, 0};
         panel = game->window->questionPanel;
     }
     // Bets `wager` and spins to a win of the class (1..6) in "Slot and Trivia".
@@ -49,9 +49,9 @@ protected:
 TEST_F(TriviaTest, AWinOpensAQuestionOfItsCategory) {
     WinClass(4, 3);
     GameState& s = game->state;
-    EXPECT_EQ(s.winClass, 4);
+    EXPECT_EQ(s.reels.winClass, 4);
     EXPECT_FALSE(panel->isHidden());
-    EXPECT_EQ(s.menusEnabled, 0);
+    EXPECT_EQ(s.display.menusEnabled, 0);
     EXPECT_EQ(panel->Caption(), "For 12 credits...");
     EXPECT_EQ(panel->Background(), 3);
     EXPECT_EQ(panel->categoryLabel->text(), "Music");
@@ -72,21 +72,21 @@ TEST_F(TriviaTest, AWinOpensAQuestionOfItsCategory) {
 TEST_F(TriviaTest, ARightAnswerPaysAndCollects) {
     WinClass(3, 3);  // multiplier 4, wager 3
     GameState& s = game->state;
-    const float credits = s.credits;
+    const float credits = s.bank.credits;
     game->trivia.AnswerClicked(RightRow());
     EXPECT_EQ(panel->Caption(), "You won 12 credits!");
     EXPECT_EQ(panel->Background(), 9);
     EXPECT_EQ(panel->AnswerColor(RightRow()), 14);
-    EXPECT_EQ(s.credits, credits + 12);
-    EXPECT_EQ(s.spinWager, 0);
-    EXPECT_EQ(s.collected[3], 1);
+    EXPECT_EQ(s.bank.credits, credits + 12);
+    EXPECT_EQ(s.bank.spinWager, 0);
+    EXPECT_EQ(s.bank.collected[3], 1);
     EXPECT_FALSE(panel->okButton->isHidden());
     for (auto* button : panel->answerButtons) EXPECT_FALSE(button->isEnabled());
     EXPECT_EQ(fixture.sound.plays.back().what, "REELWITG.WAV");
-    EXPECT_EQ(s.menusEnabled, 0);
+    EXPECT_EQ(s.display.menusEnabled, 0);
     game->trivia.OkClicked();
     EXPECT_TRUE(panel->isHidden());
-    EXPECT_EQ(s.menusEnabled, 1);
+    EXPECT_EQ(s.display.menusEnabled, 1);
 }
 
 TEST_F(TriviaTest, TheBoardShowsTheNewCreditsOnlyAfterOk) {
@@ -103,32 +103,32 @@ TEST_F(TriviaTest, AWrongAnswerAtHardRemovesTheCrossAndAtEasyKeepsIt) {
     GameState& s = game->state;
     for (int hard : {0, 1}) {
         game->trivia.Difficulty(hard ? 0 : 1);
-        s.collected[2] = 1;
+        s.bank.collected[2] = 1;
         WinClass(2, 1);
-        const float credits = s.credits;
+        const float credits = s.bank.credits;
         game->trivia.AnswerClicked(WrongRow());
         EXPECT_EQ(panel->Caption(), "You didn't win 5 credits!");
         EXPECT_EQ(panel->Background(), 12);
-        EXPECT_EQ(s.credits, credits);
-        EXPECT_EQ(s.spinWager, 0);
-        EXPECT_EQ(s.collected[2], hard ? 0 : 1) << (hard ? "Hard" : "Easy");
+        EXPECT_EQ(s.bank.credits, credits);
+        EXPECT_EQ(s.bank.spinWager, 0);
+        EXPECT_EQ(s.bank.collected[2], hard ? 0 : 1) << (hard ? "Hard" : "Easy");
         game->trivia.OkClicked();
     }
 }
 
 TEST_F(TriviaTest, TheSixthCategoryPaysTheBonus) {
     GameState& s = game->state;
-    for (int k = 1; k <= 5; ++k) s.collected[k] = 1;
+    for (int k = 1; k <= 5; ++k) s.bank.collected[k] = 1;
     WinClass(6, 2);
-    s.bonusPool = 321;
-    const float credits = s.credits;
+    s.bank.bonusPool = 321;
+    const float credits = s.bank.credits;
     fixture.sound.plays.clear();
     game->trivia.AnswerClicked(RightRow());
-    EXPECT_EQ(s.credits, credits + 8 + 321);
-    EXPECT_EQ(s.bonusPool, 100);
-    for (int k = 1; k <= 6; ++k) EXPECT_EQ(s.collected[k], 0);
+    EXPECT_EQ(s.bank.credits, credits + 8 + 321);
+    EXPECT_EQ(s.bank.bonusPool, 100);
+    for (int k = 1; k <= 6; ++k) EXPECT_EQ(s.bank.collected[k], 0);
     int bonusSounds = 0;
-    for (const auto& p : fixture.sound.plays) bonusSounds += p.data == &s.bonusSoundData;
+    for (const auto& p : fixture.sound.plays) bonusSounds += p.data == &s.clips.bonus;
     EXPECT_EQ(bonusSounds, 5);
 }
 
@@ -143,13 +143,13 @@ TEST_F(TriviaTest, KeysAnswerAndPressOkOnlyOnceItShows) {
     if (!game->trivia.KeyDown(b)) game->spin.KeyDown(b);
     emit game->window->leverKnob->clicked();
     emit game->window->betDome->clicked();
-    EXPECT_EQ(s.spinCount, 1);
-    EXPECT_EQ(s.spinWager, 1);
+    EXPECT_EQ(s.reels.spinCount, 1);
+    EXPECT_EQ(s.bank.spinWager, 1);
     EXPECT_TRUE(game->trivia.KeyDown(Qt::Key_1 + RightRow()));
     EXPECT_FALSE(panel->okButton->isHidden());
     EXPECT_TRUE(game->trivia.KeyDown(enter));
     EXPECT_TRUE(panel->isHidden());
-    EXPECT_EQ(s.menusEnabled, 1);
+    EXPECT_EQ(s.display.menusEnabled, 1);
 }
 
 TEST(TriviaText, MarkupInAGameSetShowsAsWritten) {
@@ -164,10 +164,10 @@ TEST(TriviaText, MarkupInAGameSetShowsAsWritten) {
         io << MakeQuestion({"Which tag makes <b>bold</b> text, &lt;i&gt;?", {"<i>", "&lt;i&gt;", "a & b", "<br>"}}).bytes;
     }
     Game& game = fixture.Start();
-    game.state.questionOrder[1] = game.state.questionOrder[2] = 1;
-    SetStrip(game.state.stripA, {0, 1, 2, 3, 4, 5, 6});
-    SetStrip(game.state.stripB, {1, 1, 2, 3, 4, 5, 6});
-    game.state.payTable = {0, 5, 5, 4, 4, 4, 4, 0};
+    game.state.gameSet.questionOrder[1] = game.state.gameSet.questionOrder[2] = 1;
+    SetStrip(game.state.reels.stripA, {0, 1, 2, 3, 4, 5, 6});
+    SetStrip(game.state.reels.stripB, {1, 1, 2, 3, 4, 5, 6});
+    game.state.reels.payTable = {0, 5, 5, 4, 4, 4, 4, 0};
     game.spin.PlaceBet();
     ScriptStops(fixture.random, 0, 0, 1);
     game.spin.RequestSpin();
@@ -192,13 +192,13 @@ TEST_F(TriviaTest, AltOPressesOkWhileItShows) {
     ASSERT_FALSE(panel->okButton->isHidden());
     QTest::keyClick(game->window->windowHandle(), Qt::Key_O, Qt::AltModifier);
     EXPECT_TRUE(panel->isHidden());
-    EXPECT_EQ(game->state.menusEnabled, 1);
+    EXPECT_EQ(game->state.display.menusEnabled, 1);
 }
 
 TEST_F(TriviaTest, CaptionAmountsUseTheSystemsThousandsSeparator) {
     const QLocale before;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    game->state.payTable = {0, 40, 5, 4, 4, 4, 4, 0};
+    game->state.reels.payTable = {0, 40, 5, 4, 4, 4, 4, 0};
     game->spin.BetAmount(0);  // $5
     WinClass(1, 5);
     EXPECT_EQ(panel->Caption().toStdString(), "For 1.000 credits...");
@@ -216,7 +216,7 @@ TEST_F(TriviaTest, TrueOrFalseShowsTwoRows) {
         io << MakeTrueFalseQuestion("Is it true?", false).bytes;
     }
     GameState& s = game->state;
-    s.questionOrder[1] = s.questionOrder[2] = 1;  // only question 0 is left
+    s.gameSet.questionOrder[1] = s.gameSet.questionOrder[2] = 1;  // only question 0 is left
     WinClass(1, 1);
     EXPECT_EQ(panel->answerLabels[0]->text(), "True");
     EXPECT_EQ(panel->answerLabels[1]->text(), "False");
@@ -235,10 +235,10 @@ TEST_F(TriviaTest, AQuestionThatCannotBeReadIsPaidAsARightAnswer) {
     EXPECT_TRUE(panel->isHidden());
     ASSERT_EQ(fixture.dialogs.problems.size(), 1u);
     EXPECT_NE(fixture.dialogs.problems[0].text.find("TESTSET.RWQ"), std::string::npos);
-    EXPECT_EQ(s.collected[5], 1);
-    EXPECT_EQ(s.spinWager, 0);
-    EXPECT_EQ(s.menusEnabled, 1);
-    EXPECT_EQ(s.credits, 500 - 2 + 8);
+    EXPECT_EQ(s.bank.collected[5], 1);
+    EXPECT_EQ(s.bank.spinWager, 0);
+    EXPECT_EQ(s.display.menusEnabled, 1);
+    EXPECT_EQ(s.bank.credits, 500 - 2 + 8);
 }
 
 TEST_F(TriviaTest, ModeAndDifficultyCommands) {

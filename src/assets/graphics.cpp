@@ -1,4 +1,4 @@
-#include "app/graphics.h"
+#include "assets/graphics.h"
 
 #include "assets/program_art.h"
 

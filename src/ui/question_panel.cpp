@@ -1,4 +1,4 @@
-#include "trivia/question_panel.h"
+#include "ui/question_panel.h"
 
 #include <QPainter>
 
