@@ -71,7 +71,8 @@ public:
     Board board{{state.gameSet, state.bank, state.reels, state.options, graphics, menus, accessibleBoard, *this}};
     Spin spin{SpinPartsOf()};
     Trivia trivia{TriviaPartsOf()};
-    GameSounds sounds{{state.gameSet, state.options, state.clips, menus, folder, *services.random, *services.sound, *this}};
+    GameSounds sounds{
+        {state.gameSet, state.options, state.clips, menus, folder, *services.random, *services.sound, *this}};
     Banner banner{{state.gameSet, state.display, graphics, menus, data, *services.dialogs, *this, controls}};
     Saves saves{SavePartsOf()};
     Options options{OptionsPartsOf()};

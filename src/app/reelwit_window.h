@@ -82,7 +82,7 @@ protected:
 
 private:
     QLabel* Picture(QPoint at, const QImage& image);
-    // Hands a game key (13 Enter, 66 B, '1' to '4') to the question panel or the slot machine.
+    // Hands a game key (Enter, B, 1 to 4) to the question panel or the slot machine.
     void PlayKey(int code);
     bool OkShows() const;
     void CentreFrame();

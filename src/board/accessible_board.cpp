@@ -130,7 +130,10 @@ void AccessibleBoard::SpinSettled() {
         outcome.bonus = BonusPaid();
     }
     texts_.payLine->SetText(QStringLiteral("Pay line: ") + Said(PayLineReading(outcome.payLine, Names())));
-    texts_.win->SetText(reels.winMultiplier > 0 ? QStringLiteral("Win: ") + QString::fromStdString(FormatGrouped(WinAmount())) + QStringLiteral(" credits") : QStringLiteral("Win: none"));
+    texts_.win->SetText(reels.winMultiplier > 0
+                            ? QStringLiteral("Win: ") + QString::fromStdString(FormatGrouped(WinAmount())) +
+                                  QStringLiteral(" credits")
+                            : QStringLiteral("Win: none"));
     texts_.news->Announce(Said(SpinAnnouncement(outcome, Names())));
     if (outcome.result == SpinResult::Question) AskingStarted();
 }
@@ -154,7 +157,8 @@ CategoryNames AccessibleBoard::Names() const {
 std::array<int, 3> AccessibleBoard::PayLineSymbols() const {
     const ReelState& reels = parts_.reels;
     const auto& rightStrip = parts_.menus.SlotOnly() ? reels.stripA : reels.stripB;
-    return {reels.stripA[static_cast<std::size_t>(reels.plan.stopSymbols[0])], reels.stripA[static_cast<std::size_t>(reels.plan.stopSymbols[1])],
+    return {reels.stripA[static_cast<std::size_t>(reels.plan.stopSymbols[0])],
+            reels.stripA[static_cast<std::size_t>(reels.plan.stopSymbols[1])],
             rightStrip[static_cast<std::size_t>(reels.plan.stopSymbols[2])]};
 }
 

@@ -114,7 +114,8 @@ void GameSets::ListGameSets() {
         action->setEnabled(true);
         action->setText(MenuCaption(gameSetsByTitle_[j].title));
         if (j > 0)
-            QObject::connect(action, &QAction::triggered, parts_.controls.window, [this, j] { ChooseGame(static_cast<int>(j)); });
+            QObject::connect(action, &QAction::triggered, parts_.controls.window,
+                             [this, j] { ChooseGame(static_cast<int>(j)); });
     }
     QObject::connect(menus.gameSetActions[0], &QAction::triggered, parts_.controls.window, [this] { ChooseGame(0); });
     std::vector<QString> titles;
@@ -189,8 +190,8 @@ bool GameSets::LoadGameSet(const std::filesystem::path& path) {
     for (int k = 1; k <= 6; ++k) bank.collected[k] = 0;
     display.bannerRendered = 0;
     gameSet.aboutText = "There are several Reelwit versions.  This one is " + Trimmed(gameSet.header.Title()) + "." +
-                  texts.lineBreak + texts.lineBreak + kWhereFilesGo + texts.lineBreak + texts.lineBreak +
-                  Utf8ToWin1252(parts_.data.Dir().string());
+                        texts.lineBreak + texts.lineBreak + kWhereFilesGo + texts.lineBreak + texts.lineBreak +
+                        Utf8ToWin1252(parts_.data.Dir().string());
     parts_.screen.RepaintWindow();
     return true;
 }

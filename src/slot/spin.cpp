@@ -186,7 +186,8 @@ void Spin::EvaluateSpin() {
     };
     const auto win = WinClassOf(symbol(reels.stripA, 3), symbol(reels.stripA, 4),
                                 symbol(mode == GameMode::SlotOnly ? reels.stripA : reels.stripB, 5), mode);
-    const SpinSettlement settled = SettleSpin(win, reels.payTable, mode, bank.spinWager, bank.collected, bank.bonusPool);
+    const SpinSettlement settled =
+        SettleSpin(win, reels.payTable, mode, bank.spinWager, bank.collected, bank.bonusPool);
     if (settled.winClass) reels.winClass = static_cast<std::int16_t>(*settled.winClass);
     reels.winMultiplier = static_cast<std::int16_t>(settled.multiplier);
     if (settled.end == SpinEnd::Loss) {

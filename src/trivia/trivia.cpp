@@ -59,7 +59,8 @@ void Trivia::ShowPanel(int category) {
     }
     panel.okButton->hide();
     panel.SetBackground(palette::kTeal);
-    panel.SetCaption(QStringLiteral("For ") + Amount(reels.winMultiplier * bank.lastWager) + QStringLiteral(" credits..."));
+    panel.SetCaption(QStringLiteral("For ") + Amount(reels.winMultiplier * bank.lastWager) +
+                     QStringLiteral(" credits..."));
     panel.questionLabel->setText(FromGameText(gameSet.currentQuestion.QuestionText()));
     if (gameSet.currentQuestion.IsTrueFalse()) {
         panel.answerButtons[2]->hide();
@@ -108,7 +109,8 @@ AnswerSettlement Trivia::Settle(bool right) const {
     const Bank& bank = parts_.bank;
     const ReelState& reels = parts_.reels;
     const QuestionedWin win{reels.winClass, reels.winMultiplier, bank.spinWager, bank.lastWager};
-    return SettleAnswer(right, win, bank.collected, bank.bonusPool, parts_.menus.Hard() ? Difficulty::Hard : Difficulty::Easy);
+    return SettleAnswer(right, win, bank.collected, bank.bonusPool,
+                        parts_.menus.Hard() ? Difficulty::Hard : Difficulty::Easy);
 }
 
 void Trivia::PayRightAnswer(const Payout& payout) {

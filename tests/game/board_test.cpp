@@ -58,7 +58,8 @@ TEST(Board, WheelsAtRestShowStripIndices3To5OnThePayLine) {
     for (bool slotOnly : {false, true}) {
         if (slotOnly) SwitchToSlotOnly(game);
         const GameState& s = game.state;
-        const int expected[3] = {s.reels.stripA[3], s.reels.stripA[4], slotOnly ? s.reels.stripA[5] : s.reels.stripB[5]};
+        const int expected[3] = {s.reels.stripA[3], s.reels.stripA[4],
+                                 slotOnly ? s.reels.stripA[5] : s.reels.stripB[5]};
         for (int w = 0; w < 3; ++w) {
             const int x = 55 + 95 * w;
             SCOPED_TRACE(std::string(slotOnly ? "Slot Only" : "Slot and Trivia") + " wheel " + std::to_string(w + 3));
@@ -232,7 +233,9 @@ TEST(Board, MoneyFieldsShowTheDigitSheetsCells) {
         {kCredits, 1234.567f, "_1234.56"}, {kWager, 0, "_0.00"}, {kWager, 50, "50.00"}, {kPool, 100.1f, "_100.10"},
     };
     for (const auto& c : cases) {
-        float& value = c.field == kCredits ? game.state.bank.credits : c.field == kWager ? game.state.bank.spinWager : game.state.bank.bonusPool;
+        float& value = c.field == kCredits ? game.state.bank.credits
+                       : c.field == kWager ? game.state.bank.spinWager
+                                           : game.state.bank.bonusPool;
         value = c.value;
         game.board.DrawLedNumbers();
         const int x = c.field == kCredits ? 89 : c.field == kWager ? 265 : 450;

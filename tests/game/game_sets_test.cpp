@@ -68,7 +68,8 @@ TEST(GameSets, CompanionFilesAreFoundWhateverTheirCase) {
     ASSERT_EQ(game.menus.gameSetActions[0]->text(), "Mixed");
     EXPECT_EQ(fs::path(game.state.gameSet.smallSymbolSheetPath).filename(), "MIXCASEb.Bmp");
     EXPECT_EQ(game.state.gameSet.winSoundNames[3], "MixCaseC");
-    for (int k : {1, 2, 4, 5, 6}) EXPECT_EQ(game.state.gameSet.winSoundNames[k], std::string("REELWIT") + char('A' + k - 1));
+    for (int k : {1, 2, 4, 5, 6})
+        EXPECT_EQ(game.state.gameSet.winSoundNames[k], std::string("REELWIT") + char('A' + k - 1));
     EXPECT_EQ(game.state.gameSet.winSoundNames[7], "REELWITG");
 }
 
