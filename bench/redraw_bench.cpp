@@ -29,7 +29,7 @@ GameFixture& Fixture(bool slotOnly) {
         Game& game = f->Start();
         if (slotOnly) {
             CheckOnly(game.menus.modeActions, 0);
-            game.reels.BuildSlotOnlyReels();
+            game.reelSetup.BuildSlotOnlyReels();
         }
         game.state.bank.spinWager = 12;
         game.state.bank.collected[2] = game.state.bank.collected[4] = 1;
@@ -99,7 +99,7 @@ BENCHMARK(BM_SpinFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_BuildTriviaReels(benchmark::State& state) {
     Game& game = Fixture(false).game();
-    for (auto _ : state) game.reels.BuildTriviaReels();
+    for (auto _ : state) game.reelSetup.BuildTriviaReels();
 }
 BENCHMARK(BM_BuildTriviaReels)->Unit(benchmark::kMicrosecond);
 

@@ -148,9 +148,9 @@ void SymbolSheet(std::string_view bytes) {
     WriteFile(small, bytes);
     game.state.gameSet.symbolSheetPath = big.string();
     game.state.gameSet.smallSymbolSheetPath = small.string();
-    game.reels.BuildTriviaReels();
+    game.reelSetup.BuildTriviaReels();
     game.board.RedrawBoard();
-    game.reels.BuildSlotOnlyReels();
+    game.reelSetup.BuildSlotOnlyReels();
     game.board.RedrawBoard();
 }
 

@@ -37,9 +37,23 @@ void Game::StartProgram() {
 }
 
 SpinParts Game::SpinPartsOf() {
-    return {state.bank, state.reels,     state.display,  state.options,   graphics, menus,
-            *services.clock, *services.pump, *services.random, *services.dialogs, *this, controls,
-            board, sounds, banner, accessibleBoard, [this](int category) { trivia.AskQuestion(category); }};
+    return {state.bank,
+            state.reels,
+            state.display,
+            state.options,
+            graphics,
+            menus,
+            *services.clock,
+            *services.pump,
+            *services.random,
+            *services.dialogs,
+            *this,
+            controls,
+            board,
+            sounds,
+            banner,
+            accessibleBoard,
+            [this](int category) { trivia.AskQuestion(category); }};
 }
 
 TriviaParts Game::TriviaPartsOf() {
@@ -53,7 +67,7 @@ TriviaParts Game::TriviaPartsOf() {
             controls,
             board,
             sounds,
-            reels,
+            reelSetup,
             accessibleBoard,
             {[this](float bonus) { spin.PayBonus(bonus); }, [this](bool enabled) { spin.SetMenusEnabled(enabled); }}};
 }
@@ -71,8 +85,8 @@ SaveParts Game::SavePartsOf() {
             [this](int i) { trivia.Difficulty(i); },
             [this](int i) { board.DigitColors(i); },
             [this](int i) { options.SpinSpeed(i); },
-            [this] { reels.BuildSlotOnlyReels(); },
-            [this] { reels.BuildTriviaReels(); },
+            [this] { reelSetup.BuildSlotOnlyReels(); },
+            [this] { reelSetup.BuildTriviaReels(); },
             [this] { RepaintWindow(); }};
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "slot/core/settlement.h"
@@ -29,6 +30,9 @@ struct BetCase {
     Refusal refusal;
     bool startsSpin;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const BetCase& c, std::ostream* out) { *out << c.name; }
 
 class BetTest : public ::testing::TestWithParam<BetCase> {};
 
@@ -76,6 +80,8 @@ struct RepeatCase {
     bool repeated;
 };
 
+void PrintTo(const RepeatCase& c, std::ostream* out) { *out << c.name; }
+
 class SpinWagerTest : public ::testing::TestWithParam<RepeatCase> {};
 
 TEST_P(SpinWagerTest, UsesTheBetsOrRepeatsTheLastWager) {
@@ -114,6 +120,8 @@ struct SpinCase {
     int collects;
     std::optional<float> bonus;
 };
+
+void PrintTo(const SpinCase& c, std::ostream* out) { *out << c.name; }
 
 class SettleSpinTest : public ::testing::TestWithParam<SpinCase> {};
 
@@ -168,6 +176,8 @@ struct AnswerCase {
     int uncollects;
     std::optional<float> bonus;
 };
+
+void PrintTo(const AnswerCase& c, std::ostream* out) { *out << c.name; }
 
 class SettleAnswerTest : public ::testing::TestWithParam<AnswerCase> {};
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 #include "sound/core/synth.h"
@@ -34,6 +35,9 @@ struct Case {
     std::string bytes;
     bool playable;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const Case& c, std::ostream* out) { *out << c.label; }
 
 class WavCheckTest : public ::testing::TestWithParam<Case> {};
 

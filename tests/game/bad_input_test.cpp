@@ -275,9 +275,9 @@ TEST(BadInput, SymbolSheetSpoiledWhileOpen) {
         Game& game = f.Start();
         const auto build = [&game](bool trivia) {
             if (trivia)
-                game.reels.BuildTriviaReels();
+                game.reelSetup.BuildTriviaReels();
             else
-                game.reels.BuildSlotOnlyReels();
+                game.reelSetup.BuildSlotOnlyReels();
             game.board.RedrawBoard();
         };
         std::map<bool, QImage> sound;  // the board with the sheet as it was, for each kind of strips
@@ -629,7 +629,7 @@ TEST(BadInput, PipesInPlaceOfFilesDoNotHang) {
         SCOPED_TRACE(name);
         Place(f.folder() / name, {"a pipe", Spoil::Pipe}, "");
     }
-    game.reels.BuildTriviaReels();
+    game.reelSetup.BuildTriviaReels();
     game.board.RedrawBoard();
     game.banner.LoadBannerText();
     EXPECT_EQ(game.state.display.bannerText, "Welcome to Test Set!");

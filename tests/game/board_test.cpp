@@ -16,7 +16,7 @@ QRgb Palette(int n) { return PaletteRgb(n) | 0xFF000000u; }
 
 void SwitchToSlotOnly(Game& game) {
     CheckOnly(game.menus.modeActions, 0);
-    game.reels.BuildSlotOnlyReels();
+    game.reelSetup.BuildSlotOnlyReels();
     game.RepaintWindow();
 }
 

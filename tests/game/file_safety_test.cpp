@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <fstream>
+#include <ostream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -42,6 +43,9 @@ struct NotAFile {
     const char* why;  // in the message the player gets
     std::function<void(const fs::path& at, const fs::path& victim)> place;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const NotAFile& c, std::ostream* out) { *out << c.label; }
 
 const std::vector<NotAFile>& NotAFileCases() {
     static const std::vector<NotAFile> cases = {

@@ -13,13 +13,13 @@ const QRgb kWhite = qRgb(255, 255, 255);
 
 void SwitchToSlotOnly(Game& game) {
     CheckOnly(game.menus.modeActions, 0);
-    game.reels.BuildSlotOnlyReels();
+    game.reelSetup.BuildSlotOnlyReels();
     game.RepaintWindow();
 }
 
 void SwitchToTrivia(Game& game) {
     CheckOnly(game.menus.modeActions, 1);
-    game.reels.BuildTriviaReels();
+    game.reelSetup.BuildTriviaReels();
     game.RepaintWindow();
 }
 
