@@ -182,6 +182,30 @@ TEST_F(GameSetTool, ImportsASpreadsheetCsvIntoASourceThatPacks) {
     EXPECT_EQ(check.status, 0) << check.err << check.out;
 }
 
+// Rows skipped in one file do not cost the files after it; a file that
+// cannot be read at all stops the import.
+TEST_F(GameSetTool, ImportReadsEveryFileAndStopsOnOneItCannotRead) {
+    const auto bank = [](const std::string& which) {
+        std::string csv = "category,question,answer,wrong1,wrong2,wrong3\n";
+        for (int c = 1; c <= 6; ++c)
+            csv += "Topic " + std::to_string(c) + "," + which + " question " + std::to_string(c) + "?,a,b,c,d\n";
+        return csv;
+    };
+    Write(dir_ / "a.csv", bank("First") + "Topic 1,Broken?,a\n");
+    Write(dir_ / "b.csv", bank("Second"));
+    const Result r = Run({"import", "--csv", "a.csv", "b.csv", "-o", "quiz.txt", "--title", "Two Banks"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("a.csv:8: error: the line has 3 columns"), std::string::npos) << r.err;
+    const std::string source = Read(dir_ / "quiz.txt");
+    EXPECT_NE(source.find("Second question 6?"), std::string::npos) << source;
+
+    fs::remove(dir_ / "quiz.txt");
+    const Result missing = Run({"import", "--csv", "a.csv", "b.csv", "nosuch.csv", "-o", "quiz.txt", "--title", "T"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find("nosuch.csv: error: cannot read the file"), std::string::npos) << missing.err;
+    EXPECT_FALSE(fs::exists(dir_ / "quiz.txt"));
+}
+
 // Every failing command says why, exits non-zero and leaves no file behind.
 TEST_F(GameSetTool, FailingCommandsSayWhyAndWriteNothing) {
     Write(dir_ / "bank.csv", "category,question,answer,wrong1,wrong2,wrong3\nA,Q?,a,b,c,d\n");

@@ -354,9 +354,11 @@ int Check(const std::vector<std::string>& args) {
                 CheckGameSetFile({Display(path), bytes, InspectSheet(folder, setName + ".BMP"),
                                   InspectSheet(folder, setName + "B.BMP"), nullptr, minQuestions},
                                  out);
-                Diagnostics unpacking;
-                if (const auto source = UnpackGameSet(bytes, Display(path), unpacking); source && lint)
-                    LintGameSet(*source, Display(path), out);
+                if (lint) {
+                    Diagnostics unpacking;
+                    if (const auto source = UnpackGameSet(bytes, Display(path), unpacking))
+                        LintGameSet(*source, Display(path), out);
+                }
             }
         } else {
             CheckSourceName(SetName(path), Display(path), out);
@@ -434,19 +436,28 @@ int Import(const std::vector<std::string>& args) {
     }
     Diagnostics out;
     CheckSourceName(SetName(output), Display(output), out);
+    if (out.HasErrors()) {
+        Print(out);
+        std::fprintf(stderr, "%s: nothing written\n", Display(output).c_str());
+        return 1;
+    }
+    // Every file is read, so that each one's skipped rows are reported; one
+    // that cannot be read at all stops the import.
     std::vector<ImportedQuestion> questions;
+    bool allRead = true;
     for (const fs::path& input : inputs) {
         const auto text = ReadWholeFile(input);
         if (!text) {
             out.Error(Display(input), 0, "cannot read the file");
+            allRead = false;
             continue;
         }
-        if (out.HasErrors()) break;
         auto read = kind == Kind::OpenTdb ? ReadOpenTriviaJson(*text, Display(input), out)
                                           : ReadQuestionCsv(*text, Display(input), out);
         questions.insert(questions.end(), read.begin(), read.end());
     }
-    const auto source = questions.empty() && out.HasErrors() ? std::nullopt : BuildImportedSource(questions, options, out);
+    const bool usable = allRead && !(questions.empty() && out.HasErrors());
+    const auto source = usable ? BuildImportedSource(questions, options, out) : std::nullopt;
     bool written = false;
     if (source) {
         Diagnostics packing;
