@@ -152,10 +152,9 @@ void Banner::BannerTextCommand() {
     const std::string name = BannerFileName(gameSet);
     std::string why;
     // The first write makes the data folder; a link in the file's place is refused.
-    const bool folderReady = parts_.data.PathForWriting(name, &why).has_value();
-    const std::filesystem::path path = parts_.data.FindEntry(name).value_or(parts_.data.Dir() / name);
-    if (!folderReady || !ReplaceFileAtomically(path, display.bannerText, &why))
-        parts_.dialogs.Problem("The banner file " + path.string() + " could not be written" +
+    const auto path = parts_.data.PathForWriting(name, &why);
+    if (!path || !ReplaceFileAtomically(*path, display.bannerText, &why))
+        parts_.dialogs.Problem("The banner file " + parts_.data.PathOf(name).string() + " could not be written" +
                                     (why.empty() ? "" : ": " + why) +
                                     ". The new banner text is used for this session only.",
                                 "Banner Text Not Saved");

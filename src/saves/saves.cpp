@@ -27,7 +27,7 @@ bool ValidSlot(int slot) { return slot >= 0 && slot < kSaveSlots; }
 std::string Saves::FileName() const { return parts_.gameSet.name + ".SAV"; }
 
 std::filesystem::path Saves::FilePath() const {
-    return parts_.data.FindEntry(FileName()).value_or(parts_.data.Dir() / FileName());
+    return parts_.data.PathOf(FileName());
 }
 
 std::optional<std::filesystem::path> Saves::UsableFile(const char* title) {
@@ -52,12 +52,12 @@ std::optional<std::filesystem::path> Saves::UsableFile(const char* title) {
     return path;
 }
 
-bool Saves::WriteFile(const std::filesystem::path& path, const std::string& bytes, const char* action,
-                      const char* title) {
+bool Saves::WriteFile(const std::string& bytes, const char* action, const char* title) {
     std::string why;
     // The first write makes the data folder.
-    if (parts_.data.PathForWriting(FileName(), &why) && ReplaceFileAtomically(path, bytes, &why)) return true;
-    parts_.dialogs.Problem("The saved-game file " + path.string() + " could not be " + action +
+    const auto path = parts_.data.PathForWriting(FileName(), &why);
+    if (path && ReplaceFileAtomically(*path, bytes, &why)) return true;
+    parts_.dialogs.Problem("The saved-game file " + FilePath().string() + " could not be " + action +
                                 (why.empty() ? "." : ": " + why + ".") +
                                 "\n\nNothing was changed; the saved games are as they were.",
                             title);
@@ -80,7 +80,7 @@ bool Saves::EnsureSaveFile(const char* title) {
     const auto path = UsableFile(title);
     if (!path) return false;
     if (EntryKindAt(*path) != EntryKind::Missing) return true;
-    return WriteFile(*path, EmptySaveFile(), "created", kFileTitle);
+    return WriteFile(EmptySaveFile(), "created", kFileTitle);
 }
 
 void Saves::SaveGame(int slot, const std::string& name) {
@@ -112,7 +112,7 @@ void Saves::SaveGame(int slot, const std::string& name) {
     const auto bytes = ReadPart(*path, 0, kLargestSaveFile + 1, "saved", kSaveTitle);
     if (!bytes || bytes->size() > kLargestSaveFile) return;
     const SaveSlotRecord record = MakeSlotRecord(Utf8ToWin1252(name), v);
-    WriteFile(*path, ApplySlot(*bytes, slot, record), "written", kSaveTitle);
+    WriteFile(ApplySlot(*bytes, slot, record), "written", kSaveTitle);
 }
 
 void Saves::LoadGame(int slot) {

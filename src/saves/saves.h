@@ -65,8 +65,9 @@ private:
     // (after telling the player) if the file cannot be read.
     std::optional<std::string> ReadPart(const std::filesystem::path& path, std::size_t offset, std::size_t length,
                                         const char* action, const char* title);
-    bool WriteFile(const std::filesystem::path& path, const std::string& bytes, const char* action,
-                   const char* title);
+    // Replaces the saved-game file with `bytes`, making the data folder on the
+    // first write; false (after telling the player) if it cannot be written.
+    bool WriteFile(const std::string& bytes, const char* action, const char* title);
     SaveParts parts_;
 };
 

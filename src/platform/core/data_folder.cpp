@@ -16,7 +16,7 @@ std::optional<fs::path> DataFolder::PathForWriting(std::string_view name, std::s
             return std::nullopt;
         }
     }
-    return files_.PathFor(name);
+    return PathOf(name);
 }
 
 fs::path ChooseDataFolder(const fs::path& programDir, bool programDirWritable, std::string_view xdgDataHome,

@@ -30,9 +30,13 @@ public:
         return files_.ListBySuffix(suffix);
     }
 
+    // Where the file is or would be: an existing entry whose name matches,
+    // whatever its case (a link or a folder too, for the caller to refuse),
+    // or the name as the game spells it.
+    std::filesystem::path PathOf(std::string_view name) const { return FindEntry(name).value_or(Dir() / name); }
+
     // Makes sure the folder exists (creating it and its parents if needed) and
-    // gives the path to write the file to: an existing match whatever its
-    // case, or the name as the game spells it. Nothing when the folder cannot
+    // gives PathOf(name) to write the file to. Nothing when the folder cannot
     // be made; `why` (when given) then says what the system reported.
     std::optional<std::filesystem::path> PathForWriting(std::string_view name, std::string* why = nullptr) const;
 
