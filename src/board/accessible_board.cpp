@@ -110,8 +110,7 @@ void AccessibleBoard::SpinCounterShown(std::int32_t count, const QString& text) 
     texts_.spins->SetText(text);
     if (count == spinSeen_) return;
     spinSeen_ = count;
-    settled_ = false;
-    poolAtSpin_ = parts_.bank.bonusPool;
+    bonusPaid_ = 0;
     const bool spinning = parts_.display.menusEnabled == 0;
     texts_.payLine->SetText(spinning ? QStringLiteral("Pay line: the wheels are spinning")
                                      : QStringLiteral("Pay line: no spin yet"));
@@ -120,14 +119,13 @@ void AccessibleBoard::SpinCounterShown(std::int32_t count, const QString& text) 
 
 void AccessibleBoard::SpinSettled() {
     if (!built_) return;
-    settled_ = true;
     const ReelState& reels = parts_.reels;
     SpinOutcome outcome;
     outcome.payLine = PayLineSymbols();
     if (reels.winMultiplier > 0) {
         outcome.result = parts_.controls.questionPanel->isHidden() ? SpinResult::Paid : SpinResult::Question;
         outcome.amount = WinAmount();
-        outcome.bonus = BonusPaid();
+        outcome.bonus = bonusPaid_;
     }
     texts_.payLine->SetText(QStringLiteral("Pay line: ") + Said(PayLineReading(outcome.payLine, Names())));
     texts_.win->SetText(reels.winMultiplier > 0
@@ -140,7 +138,7 @@ void AccessibleBoard::SpinSettled() {
 
 void AccessibleBoard::AnswerSettled(bool right) {
     if (!built_) return;
-    texts_.news->Announce(Said(AnswerAnnouncement(right, WinAmount(), right ? BonusPaid() : 0)));
+    texts_.news->Announce(Said(AnswerAnnouncement(right, WinAmount(), right ? bonusPaid_ : 0)));
     parts_.controls.questionPanel->okButton->setFocus(Qt::OtherFocusReason);
 }
 
@@ -164,11 +162,7 @@ std::array<int, 3> AccessibleBoard::PayLineSymbols() const {
 
 float AccessibleBoard::WinAmount() const { return parts_.reels.winMultiplier * parts_.bank.lastWager; }
 
-float AccessibleBoard::BonusPaid() const {
-    // Only bets feed the pool and only the bonus empties it, so a pool below
-    // its size at the start of the spin was paid out whole.
-    return parts_.bank.bonusPool < poolAtSpin_ ? poolAtSpin_ : 0;
-}
+void AccessibleBoard::BonusPaid(float amount) { bonusPaid_ = amount; }
 
 bool AccessibleBoard::eventFilter(QObject* watched, QEvent* event) {
     // The lever takes the focus back when the question closes.

@@ -44,6 +44,8 @@ public:
     // A new count on the spin counter means the wheels have started.
     void SpinCounterShown(std::int32_t count, const QString& text);
 
+    // The bonus pool has just been paid out; the next announcement says so.
+    void BonusPaid(float amount);
     // Announces how the spin ended, once it is evaluated.
     void SpinSettled();
     // Announces the judgement of an answer.
@@ -72,9 +74,6 @@ private:
     CategoryNames Names() const;
     std::array<int, 3> PayLineSymbols() const;
     float WinAmount() const;
-    // The bonus pool paid since the wheels started; 0 when none was.
-    float BonusPaid() const;
-    void ShowSpinResult();
     // Names the answer buttons and gives the first one the focus.
     void AskingStarted();
 
@@ -82,8 +81,7 @@ private:
     bool built_ = false;
     Texts texts_{};
     std::int32_t spinSeen_ = -1;
-    bool settled_ = false;
-    float poolAtSpin_ = 0;
+    float bonusPaid_ = 0;  // since the wheels last started
 };
 
 }  // namespace reelwit

@@ -225,6 +225,7 @@ void Spin::EvaluateSpin() {
 void Spin::PayBonus(float bonus) {
     Bank& bank = parts_.bank;
     PlayCelebration();
+    parts_.accessibleBoard.BonusPaid(bonus);
     bank.credits = bank.credits + bonus;
     bank.bonusPool = kPoolStart;
     for (int k = 1; k <= 6; ++k) bank.collected[static_cast<std::size_t>(k)] = 0;

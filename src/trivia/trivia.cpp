@@ -49,8 +49,6 @@ void Trivia::ShuffleAnswerOrder() { answerOrder_ = ShuffledAnswerOrder(parts_.ra
 
 void Trivia::ShowPanel(int category) {
     OpenGameSet& gameSet = parts_.gameSet;
-    Bank& bank = parts_.bank;
-    ReelState& reels = parts_.reels;
     QuestionPanel& panel = *parts_.controls.questionPanel;
     for (int j = 0; j < 4; ++j) {
         panel.answerButtons[static_cast<std::size_t>(j)]->setEnabled(true);
@@ -59,8 +57,7 @@ void Trivia::ShowPanel(int category) {
     }
     panel.okButton->hide();
     panel.SetBackground(palette::kTeal);
-    panel.SetCaption(QStringLiteral("For ") + Amount(reels.winMultiplier * bank.lastWager) +
-                     QStringLiteral(" credits..."));
+    panel.SetCaption(QStringLiteral("For ") + Amount(Settle(true).shownAmount) + QStringLiteral(" credits..."));
     panel.questionLabel->setText(FromGameText(gameSet.currentQuestion.QuestionText()));
     if (gameSet.currentQuestion.IsTrueFalse()) {
         panel.answerButtons[2]->hide();

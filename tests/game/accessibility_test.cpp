@@ -191,6 +191,16 @@ TEST_F(AccessibilityTest, AWrongAnswerAndABonusAreAnnounced) {
     game->spin.RequestSpin();
     game->trivia.AnswerClicked(RightRow());
     EXPECT_EQ(game->accessibleBoard.LastAnnouncement(), "Right answer: 4 credits, and the bonus pool: 123.40 credits");
+    game->trivia.OkClicked();
+
+    // A pool smaller than a new one, as an edited saved game may hold, is announced when paid too.
+    for (int k = 1; k <= 6; ++k) s.bank.collected[k] = k != 5;
+    game->spin.PlaceBet();
+    s.bank.bonusPool = 60.5f;
+    ScriptStops(fixture.random, 5, 5, 5);
+    game->spin.RequestSpin();
+    game->trivia.AnswerClicked(RightRow());
+    EXPECT_EQ(game->accessibleBoard.LastAnnouncement(), "Right answer: 4 credits, and the bonus pool: 60.50 credits");
 }
 
 }  // namespace
