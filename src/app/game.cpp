@@ -193,10 +193,6 @@ void Game::RepaintWindow() {
     ShowClient();
 }
 
-std::filesystem::path Game::PathOfGameSetFile(std::string_view name) const {
-    return CompanionPath(folder, state.gameSet.path, name);
-}
-
 bool Game::Minimized() const { return window && window->isMinimized(); }
 
 void Game::EndProgram() {

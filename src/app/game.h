@@ -86,15 +86,6 @@ public:
     bool Ending() const override { return ending_; }
     void EndProgram();
 
-    Clock& clock() { return *services.clock; }
-    RandomSource& random() { return *services.random; }
-    EventPump& pump() { return *services.pump; }
-    Dialogs& dialogs() { return *services.dialogs; }
-    std::filesystem::path PathOf(std::string_view name) const { return folder.PathFor(name); }
-    // A companion of the open game-set (its pictures and own sounds): the file
-    // beside its .RWQ, or else the program folder's.
-    std::filesystem::path PathOfGameSetFile(std::string_view name) const;
-
 private:
     SpinParts SpinPartsOf();
     TriviaParts TriviaPartsOf();

@@ -1,5 +1,6 @@
 #include "app/real_services.h"
 
+#include <cstdio>
 #include <unistd.h>
 
 namespace reelwit {

@@ -37,7 +37,7 @@ constexpr int kRunningInterval = 80;  // ms between ticks once the text is drawn
 // image stays a few megabytes however big the file is.
 constexpr qsizetype kMostCharactersDrawn = 16384;
 // A banner file is read this far, one byte a character: what can be drawn.
-constexpr std::size_t kLargestBannerFile = 16 * 1024;
+constexpr auto kLargestBannerFile = static_cast<std::size_t>(kMostCharactersDrawn);
 
 void CopyTile(QImage& dst, int x, int y, const QImage& client) {
     BlockCopy(dst, x, y, kTileWidth, kBannerHeight, client, kTileX, kTileY);

@@ -55,8 +55,8 @@ TEST_F(SharedProgramFolder, AGameSetCopiedIntoTheDataFolderIsPlayedWithItsOwnCom
     EXPECT_EQ(fs::path(game.state.gameSet.symbolSheetPath).parent_path(), data());
     EXPECT_EQ(fs::path(game.state.gameSet.smallSymbolSheetPath).parent_path(), data());
     EXPECT_EQ(game.state.gameSet.winSoundNames[3], "ADDEDSTC");
-    EXPECT_EQ(game.PathOfGameSetFile("ADDEDSTC.WAV"), data() / "addedstc.wav");
-    EXPECT_EQ(game.PathOfGameSetFile("REELWITA.WAV").parent_path(), fixture.folder());
+    EXPECT_EQ(CompanionPath(game.folder, game.state.gameSet.path, "ADDEDSTC.WAV"), data() / "addedstc.wav");
+    EXPECT_EQ(CompanionPath(game.folder, game.state.gameSet.path, "REELWITA.WAV").parent_path(), fixture.folder());
 }
 
 TEST_F(SharedProgramFolder, APlayersCopyStandsInForTheShippedGameSetOfTheSameName) {
