@@ -87,9 +87,8 @@ fuzz: deps
 	done
 
 # Builds the benchmarks too, then prints their table.
-bench: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DREELWIT_BENCH=ON $(CONFIGURE_FLAGS)
-	cmake --build $(BUILD) -j $(JOBS)
+bench: CONFIGURE_FLAGS += -DREELWIT_BENCH=ON
+bench: build
 	bench/run.sh $(BUILD)
 
 clean:

@@ -100,12 +100,6 @@ void Place(const fs::path& path, const Variant& v, const std::string& valid, con
 
 bool IsRoot() { return ::geteuid() == 0; }
 
-std::string AllProblems(const FakeDialogs& d) {
-    std::string all;
-    for (const auto& m : d.problems) all += m.title + ": " + m.text + "\n";
-    return all;
-}
-
 // ---- The game-set file ----------------------------------------------------
 
 std::vector<std::size_t> GameSetCuts() {
@@ -133,7 +127,7 @@ TEST(BadInput, GameSetFile) {
         game.gameSets.ReportProblems();
         ++cases;
         const bool plays = game.menus.gameSetActions[0]->text() != "<empty>";
-        const std::string problems = AllProblems(f.dialogs);
+        const std::string problems = f.dialogs.AllProblems();
         switch (v.spoil) {
             case Spoil::TooLong:
             case Spoil::NotWin1252:
@@ -210,7 +204,7 @@ TEST(BadInput, SymbolSheet) {
         // The picture reader takes a sheet cut inside its rows of pixels as a
         // whole picture with the missing rows unset: the game plays with it.
         if (v.spoil == Spoil::TooLong || (v.spoil == Spoil::Cut && v.cut > 54)) {
-            EXPECT_TRUE(plays) << AllProblems(f.dialogs);
+            EXPECT_TRUE(plays) << f.dialogs.AllProblems();
             EXPECT_TRUE(f.dialogs.problems.empty());
             continue;
         }
@@ -237,7 +231,7 @@ TEST(BadInput, SmallSymbolSheet) {
         ++cases;
         // The small sheet is optional: the game plays and says nothing.
         EXPECT_EQ(game.menus.gameSetActions[0]->text(), "Test Set");
-        EXPECT_TRUE(f.dialogs.problems.empty()) << AllProblems(f.dialogs);
+        EXPECT_TRUE(f.dialogs.problems.empty()) << f.dialogs.AllProblems();
         const bool readable = v.spoil == Spoil::TooLong || (v.spoil == Spoil::Cut && v.cut > 54);
         EXPECT_EQ(game.state.gameSet.smallSymbolSheetPath.empty(), !readable);
         game.board.RedrawBoard();
@@ -412,7 +406,7 @@ TEST(BadInput, BannerFile) {
         // A folder or pipe in its place, or a file longer than a banner is
         // drawn, is said once; everything else plays without a word.
         const bool told = v.spoil == Spoil::Folder || v.spoil == Spoil::Pipe || v.spoil == Spoil::TooLong;
-        EXPECT_EQ(f.dialogs.problems.size(), told ? 1u : 0u) << AllProblems(f.dialogs);
+        EXPECT_EQ(f.dialogs.problems.size(), told ? 1u : 0u) << f.dialogs.AllProblems();
         for (int i = 0; i < 5; ++i) game.banner.Tick();
         EXPECT_EQ(game.graphics.banner.height(), 20);
         // However long the file, the banner picture stays a few megabytes.
@@ -512,7 +506,7 @@ TEST(BadInput, SaveFile) {
         if (v.spoil == Spoil::Folder || v.spoil == Spoil::Pipe || v.spoil == Spoil::TooLong) {
             // Not a saved-game file the game uses: the player is told, every
             // time, and it stays as it was.
-            EXPECT_EQ(f.dialogs.problems.size(), 3u) << AllProblems(f.dialogs);
+            EXPECT_EQ(f.dialogs.problems.size(), 3u) << f.dialogs.AllProblems();
             EXPECT_EQ(f.dialogs.problems[0].title, "Game Not Loaded");
             EXPECT_EQ(f.dialogs.loadShown, 0);
             if (v.spoil == Spoil::Folder) {
@@ -526,14 +520,14 @@ TEST(BadInput, SaveFile) {
             }
             continue;
         }
-        EXPECT_TRUE(f.dialogs.problems.empty()) << AllProblems(f.dialogs);
+        EXPECT_TRUE(f.dialogs.problems.empty()) << f.dialogs.AllProblems();
         const std::string loaded = regular || v.spoil == Spoil::Missing ? FileBytes(path) : std::string();
 
         // Saving into slot 2 changes slot 2 only and leaves a whole file.
         game.state.bank.credits = 321;
         f.dialogs.saveAnswer = {2, "Mine"};
         game.saves.LoadSaveCommand(1);
-        EXPECT_TRUE(f.dialogs.problems.empty()) << AllProblems(f.dialogs);
+        EXPECT_TRUE(f.dialogs.problems.empty()) << f.dialogs.AllProblems();
         const std::string after = FileBytes(path);
         EXPECT_GE(after.size(), kSaveFileSize);
         EXPECT_TRUE(OnlySlotChanged(regular ? before : loaded, after, 2));
@@ -610,7 +604,7 @@ TEST(BadInput, UnreadableFiles) {
         }
         game.board.RedrawBoard();
         if (c.problemTitle.empty()) {
-            EXPECT_TRUE(f.dialogs.problems.empty()) << AllProblems(f.dialogs);
+            EXPECT_TRUE(f.dialogs.problems.empty()) << f.dialogs.AllProblems();
         } else {
             ASSERT_EQ(f.dialogs.problems.size(), 1u);
             EXPECT_EQ(f.dialogs.problems[0].title, c.problemTitle);

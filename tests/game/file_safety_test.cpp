@@ -30,12 +30,6 @@ ino_t Inode(const fs::path& path) {
     return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
 }
 
-std::string AllProblems(const FakeDialogs& d) {
-    std::string all;
-    for (const auto& m : d.problems) all += m.title + ": " + m.text + "\n";
-    return all;
-}
-
 // What stands under the file's name instead of a regular file. `victim` is a
 // file of the player's outside the folder that a link may point to.
 struct NotAFile {
@@ -102,7 +96,7 @@ TEST_P(NotAFileTest, SavedGameFileIsNeitherReadNorWritten) {
     game.saves.LoadGame(3);
 
     EXPECT_EQ(d.loadShown + d.saveShown, 0) << "a slot list was shown";
-    ASSERT_EQ(d.problems.size(), 4u) << AllProblems(d);
+    ASSERT_EQ(d.problems.size(), 4u) << d.AllProblems();
     EXPECT_EQ(d.problems[0].title, "Game Not Loaded");
     EXPECT_EQ(d.problems[1].title, "Game Not Saved");
     EXPECT_NE(d.problems[0].text.find(std::string("TESTSET.SAV ") + GetParam().why), std::string::npos)
@@ -117,14 +111,14 @@ TEST_P(NotAFileTest, BannerFileIsNeitherReadNorWritten) {
     FakeDialogs& d = fixture.dialogs;
 
     EXPECT_EQ(game.state.display.bannerText, "Welcome to Test Set!");
-    ASSERT_EQ(d.problems.size(), 1u) << AllProblems(d);
+    ASSERT_EQ(d.problems.size(), 1u) << d.AllProblems();
     EXPECT_NE(d.problems[0].text.find(std::string("TESTSET.BAN ") + GetParam().why), std::string::npos);
     game.banner.LoadBannerText();
     EXPECT_EQ(d.problems.size(), 1u) << "said once";
 
     d.bannerAnswer = "Written through";
     game.banner.BannerTextCommand();
-    ASSERT_EQ(d.problems.size(), 2u) << AllProblems(d);
+    ASSERT_EQ(d.problems.size(), 2u) << d.AllProblems();
     EXPECT_EQ(d.problems[1].title, "Banner Text Not Saved");
     ExpectPlayersFilesUntouched(at);
 }
@@ -178,14 +172,14 @@ TEST(FileSafety, SavedGameFileSizes) {
         d.saveAnswer = {4, "Mine"};
         game.saves.LoadSaveCommand(1);
         if (c.usable) {
-            EXPECT_TRUE(d.problems.empty()) << AllProblems(d);
+            EXPECT_TRUE(d.problems.empty()) << d.AllProblems();
             EXPECT_EQ(Trimmed(d.shownNames[1]), "Kept");
             EXPECT_EQ(game.state.bank.credits, 777);
             EXPECT_EQ(fs::file_size(path), c.size) << "bytes after the slots are kept";
             EXPECT_EQ(Trimmed(ReadSlot(Bytes(path), 4).slotName), "Mine");
         } else {
             EXPECT_EQ(d.loadShown + d.saveShown, 0);
-            ASSERT_EQ(d.problems.size(), 2u) << AllProblems(d);
+            ASSERT_EQ(d.problems.size(), 2u) << d.AllProblems();
             EXPECT_NE(d.problems[0].text.find("larger than 64 KiB"), std::string::npos) << d.problems[0].text;
             EXPECT_EQ(fs::file_size(path), c.size);
             EXPECT_EQ(fs::last_write_time(path), mtime) << "the file was written";
@@ -202,7 +196,7 @@ TEST(FileSafety, GiantBannerFileIsReadUpToItsCapAndSaidOnce) {
     EXPECT_EQ(game.state.display.bannerText, std::string(16 * 1024, 'A'));
     game.banner.LoadBannerText();
     game.banner.RenderBanner(game.state.display.bannerText);
-    ASSERT_EQ(fixture.dialogs.problems.size(), 1u) << AllProblems(fixture.dialogs);
+    ASSERT_EQ(fixture.dialogs.problems.size(), 1u) << fixture.dialogs.AllProblems();
     EXPECT_NE(fixture.dialogs.problems[0].text.find("16 KiB"), std::string::npos);
     EXPECT_EQ(fs::file_size(path), 50u << 20) << "reading leaves the file as it is";
 }

@@ -378,7 +378,8 @@ private:
     BoardView* view_;
 };
 
-TEST_F(SpinTest, WhatTheSpinDrewIsOnTheScreenBeforeASoundThatHoldsTheGame) {
+// Each case starts its own game, shown in a real window.
+TEST(SpinScreen, WhatTheSpinDrewIsOnTheScreenBeforeASoundThatHoldsTheGame) {
     struct Case {
         const char* what;
         bool slotOnly;

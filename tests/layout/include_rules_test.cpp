@@ -49,7 +49,6 @@ std::string UnitOf(const std::string& path) {
 }
 
 bool IsRules(const std::string& unit) { return unit.ends_with("/core"); }
-bool StartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
 
 using Graph = std::map<std::string, std::set<std::string>>;
 
@@ -112,12 +111,12 @@ const Rule kRules[] = {
      [](const std::string& file) { return IsRules(UnitOf(file)); },
      [](const std::string& header) { return !IsRules(UnitOf(header)); }},
     {"only the start-up code includes app/",
-     [](const std::string& file) { return !StartsWith(file, "app/") && file != "main.cpp"; },
-     [](const std::string& header) { return StartsWith(header, "app/"); }},
+     [](const std::string& file) { return !file.starts_with("app/") && file != "main.cpp"; },
+     [](const std::string& header) { return header.starts_with("app/"); }},
     {"the platform layer includes nothing above it",
-     [](const std::string& file) { return StartsWith(file, "platform/"); },
-     [](const std::string& header) { return !StartsWith(header, "platform/"); }},
-    {"only the composition root and main.cpp include app/game.h",
+     [](const std::string& file) { return file.starts_with("platform/"); },
+     [](const std::string& header) { return !header.starts_with("platform/"); }},
+    {"only the composition root and the real services include app/game.h",
      [](const std::string& file) { return file != "app/game.cpp" && file != "app/real_services.h"; },
      [](const std::string& header) { return header == "app/game.h"; }},
 };

@@ -65,6 +65,12 @@ public:
         catalogFolders = folders;
         ++catalogShown;
     }
+    // Every problem reported so far, a line each, for a failing test's message.
+    std::string AllProblems() const {
+        std::string all;
+        for (const Message& m : problems) all += m.title + ": " + m.text + "\n";
+        return all;
+    }
 
     std::vector<Message> exclamations, problems;
     int loadAnswer = -1;

@@ -138,7 +138,9 @@ TEST_F(GameSetTool, UnpackedSourcesNamePicturesThatPackingFinds) {
         const std::string text = Read(dir_ / c.source);
         const std::string expected = c.sheetLine ? c.sheetLine : "sheet: " + full + "\n";
         EXPECT_NE(text.find(expected), std::string::npos) << c.name << "\n" << text;
-        if (!c.sheetLine) EXPECT_NE(r.err.find("by their full paths"), std::string::npos) << r.err;
+        if (!c.sheetLine) {
+            EXPECT_NE(r.err.find("by their full paths"), std::string::npos) << r.err;
+        }
         const Result again = Run({"pack", c.source, "-o", "repacked"});
         EXPECT_EQ(again.status, 0) << c.name << "\n" << again.err;
         EXPECT_EQ(Read(dir_ / "repacked/QUIZ.RWQ"), Read(dir_ / "game/QUIZ.RWQ")) << c.name;
