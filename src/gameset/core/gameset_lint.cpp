@@ -69,6 +69,8 @@ struct Place {
     const SourceQuestion* question;
     int record;
     int category;
+    std::vector<std::string> questionWords;  // split once: every pair of questions is compared
+    std::vector<std::string> answerWords;    // of the right answer
 };
 
 class Linter {
@@ -80,7 +82,7 @@ public:
         int record = 0;
         for (std::size_t c = 0; c < source_.categories.size(); ++c)
             for (const SourceQuestion& q : source_.categories[c].questions)
-                places_.push_back({&q, record++, static_cast<int>(c)});
+                places_.push_back({&q, record++, static_cast<int>(c), Words(q.question), Words(q.answers[0])});
         for (const Place& p : places_) CheckGiveaway(p);
         CheckRepeats();
         CheckTrueShare();
@@ -99,12 +101,12 @@ private:
     void CheckGiveaway(const Place& p) {
         if (IsTrueFalse(p)) return;
         const auto& answers = p.question->answers;
-        const std::vector<std::string> question = Words(p.question->question);
+        const std::vector<std::string>& question = p.questionWords;
         std::vector<std::string> wrong;
         for (int k = 1; k < 4; ++k)
             for (std::string& w : Words(answers[static_cast<std::size_t>(k)])) wrong.push_back(std::move(w));
         std::vector<std::string> telling;
-        for (const std::string& word : Words(answers[0]))
+        for (const std::string& word : p.answerWords)
             if (Contains(question, word) && !Contains(wrong, word) && !Contains(telling, word)) telling.push_back(word);
         if (telling.empty()) return;
         Warn(p, "the question gives its answer away: " + Listed(telling) + " of the right answer \"" + answers[0] +
@@ -148,11 +150,11 @@ private:
     // tells the player the answer of one of them, or asks the fact again.
     void CheckAnswerNamedElsewhere(const Place& p) {
         if (IsTrueFalse(p)) return;
-        const std::vector<std::string> answer = Words(p.question->answers[0]);
+        const std::vector<std::string>& answer = p.answerWords;
         if (answer.empty()) return;
         for (const Place& other : places_) {
             if (&other == &p) continue;
-            const std::vector<std::string> words = Words(other.question->question);
+            const std::vector<std::string>& words = other.questionWords;
             if (!std::all_of(answer.begin(), answer.end(), [&](const std::string& w) { return Contains(words, w); }))
                 continue;
             std::vector<std::string> about;
@@ -168,18 +170,17 @@ private:
     }
 
     static std::vector<std::string> Shared(const Place& a, const Place& b) {
-        std::vector<std::string> wa = Words(a.question->question), wb = Words(b.question->question), shared;
-        for (const std::string& w : wa)
-            if (Contains(wb, w) && !Contains(shared, w)) shared.push_back(w);
+        std::vector<std::string> shared;
+        for (const std::string& w : a.questionWords)
+            if (Contains(b.questionWords, w) && !Contains(shared, w)) shared.push_back(w);
         return shared;
     }
 
     // Two questions with one right answer ask the same fact when every word
     // of one of them, two at least, is in the other.
     static bool AsksTheSame(const Place& a, const Place& b) {
-        std::set<std::string> wa, wb;
-        for (auto& w : Words(a.question->question)) wa.insert(w);
-        for (auto& w : Words(b.question->question)) wb.insert(w);
+        const std::set<std::string> wa(a.questionWords.begin(), a.questionWords.end());
+        const std::set<std::string> wb(b.questionWords.begin(), b.questionWords.end());
         const std::size_t shared = Shared(a, b).size();
         return shared >= 2 && shared == std::min(wa.size(), wb.size());
     }
