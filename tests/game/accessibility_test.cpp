@@ -49,9 +49,8 @@ protected:
     void SetUp() override {
         game = &fixture.Start();
         game->window->show();
-        SetStrip(game->state.reels.stripA, {0, 1, 2, 3, 4, 5, 6});
-        SetStrip(game->state.reels.stripB, {1, 1, 2, 3, 4, 5, 6});
-        game->state.reels.payTable = {0, 5, 5, 4, 4, 4, 4, 0};
+        UseKnownStrips(game->state.reels);
+        game->state.reels.payTable = kTriviaPayTable;
         root = QAccessible::queryAccessibleInterface(game->window.get());
         ASSERT_NE(root, nullptr);
     }
@@ -79,11 +78,7 @@ protected:
         EXPECT_EQ(Text("Bonus pool: "), "Bonus pool: " + LedOnBoard(*game, board, 450, 211, 4));
     }
     QuestionPanel& Panel() { return *game->window->questionPanel; }
-    int RightRow() {
-        for (int row = 0; row < 4; ++row)
-            if (Panel().answerLabels[row]->text().startsWith('R')) return row;
-        return -1;
-    }
+    int RightRow() { return RightAnswerRow(Panel()); }
 
     GameFixture fixture;
     Game* game = nullptr;

@@ -15,13 +15,11 @@ class SpinTest : public ::testing::Test {
 protected:
     void SetUp() override {
         game = &fixture.Start();
-        // Strips where stop index i shows a known symbol: index 0..6 show 0..6.
-        SetStrip(game->state.reels.stripA, {0, 1, 2, 3, 4, 5, 6});
-        SetStrip(game->state.reels.stripB, {1, 1, 2, 3, 4, 5, 6});
+        UseKnownStrips(game->state.reels);
     }
     void SlotOnly() {
         CheckOnly(game->menus.modeActions, 0);
-        game->state.reels.payTable = {40, 15, 12, 10, 5, 3, 2, 1};
+        game->state.reels.payTable = kSlotOnlyPayTable;
     }
     void Bet(int times) {
         for (int i = 0; i < times; ++i) game->spin.PlaceBet();
@@ -346,8 +344,7 @@ TEST(SpinBanner, TheBannerResumesWheneverSpinningStopsForGood) {
             SCOPED_TRACE(std::string(c.what) + (bannerOn ? ", Banner On" : ", Banner Off"));
             GameFixture fixture;
             Game& game = fixture.Start();
-            SetStrip(game.state.reels.stripA, {0, 1, 2, 3, 4, 5, 6});
-            SetStrip(game.state.reels.stripB, {1, 1, 2, 3, 4, 5, 6});
+            UseKnownStrips(game.state.reels);
             if (!bannerOn) game.banner.BannerCommand(1);
             game.menus.autoSpinAction->setChecked(c.autoSpin);
             game.state.bank.credits = static_cast<float>(c.credits);
@@ -396,11 +393,10 @@ TEST(SpinScreen, WhatTheSpinDrewIsOnTheScreenBeforeASoundThatHoldsTheGame) {
         SCOPED_TRACE(c.what);
         GameFixture own;
         Game& g = own.Start();
-        SetStrip(g.state.reels.stripA, {0, 1, 2, 3, 4, 5, 6});
-        SetStrip(g.state.reels.stripB, {1, 1, 2, 3, 4, 5, 6});
+        UseKnownStrips(g.state.reels);
         if (c.slotOnly) {
             CheckOnly(g.menus.modeActions, 0);
-            g.state.reels.payTable = {40, 15, 12, 10, 5, 3, 2, 1};
+            g.state.reels.payTable = kSlotOnlyPayTable;
         }
         for (int k = 1; k <= c.collectedBefore; ++k) g.state.bank.collected[k] = 1;
         g.banner.BannerCommand(1);

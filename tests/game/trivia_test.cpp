@@ -23,9 +23,8 @@ class TriviaTest : public ::testing::Test {
 protected:
     void SetUp() override {
         game = &fixture.Start();
-        SetStrip(game->state.reels.stripA, {0, 1, 2, 3, 4, 5, 6});
-        SetStrip(game->state.reels.stripB, {1, 1, 2, 3, 4, 5, 6});
-        game->state.reels.payTable = {0, 5, 5, 4, 4, 4, 4, 0};
+        UseKnownStrips(game->state.reels);
+        game->state.reels.payTable = kTriviaPayTable;
         panel = game->window->questionPanel;
     }
     // Bets `wager` and spins to a win of the class (1..6) in "Slot and Trivia".
@@ -34,11 +33,7 @@ protected:
         ScriptStops(fixture.random, 0, 0, k);
         game->spin.RequestSpin();
     }
-    int RightRow() const {
-        for (int row = 0; row < 4; ++row)
-            if (panel->answerLabels[row]->text().startsWith('R')) return row;
-        return -1;
-    }
+    int RightRow() const { return RightAnswerRow(*panel); }
     int WrongRow() const { return (RightRow() + 1) % 4; }
 
     GameFixture fixture;
@@ -165,9 +160,8 @@ TEST(TriviaText, MarkupInAGameSetShowsAsWritten) {
     }
     Game& game = fixture.Start();
     game.state.gameSet.questionOrder[1] = game.state.gameSet.questionOrder[2] = 1;
-    SetStrip(game.state.reels.stripA, {0, 1, 2, 3, 4, 5, 6});
-    SetStrip(game.state.reels.stripB, {1, 1, 2, 3, 4, 5, 6});
-    game.state.reels.payTable = {0, 5, 5, 4, 4, 4, 4, 0};
+    UseKnownStrips(game.state.reels);
+    game.state.reels.payTable = kTriviaPayTable;
     game.spin.PlaceBet();
     ScriptStops(fixture.random, 0, 0, 1);
     game.spin.RequestSpin();

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "gameset/core/rwq_file.h"
+#include "ui/question_panel.h"
 
 namespace reelwit::testing {
 namespace fs = std::filesystem;
@@ -106,6 +107,17 @@ void SetStrip(std::array<std::int16_t, 28>& strip, std::initializer_list<int> fi
     strip.fill(6);
     int i = 0;
     for (int s : firstSymbols) strip[static_cast<std::size_t>(i++)] = static_cast<std::int16_t>(s);
+}
+
+void UseKnownStrips(ReelState& reels) {
+    SetStrip(reels.stripA, {0, 1, 2, 3, 4, 5, 6});
+    SetStrip(reels.stripB, {1, 1, 2, 3, 4, 5, 6});
+}
+
+int RightAnswerRow(const QuestionPanel& panel) {
+    for (int row = 0; row < 4; ++row)
+        if (panel.answerLabels[static_cast<std::size_t>(row)]->text().startsWith('R')) return row;
+    return -1;
 }
 
 }  // namespace reelwit::testing

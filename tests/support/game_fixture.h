@@ -16,6 +16,10 @@
 #include "platform/core/random_source.h"
 #include "platform/sound_device.h"
 
+namespace reelwit {
+class QuestionPanel;
+}  // namespace reelwit
+
 namespace reelwit::testing {
 
 // Remembers every sound it was asked to play.
@@ -138,5 +142,13 @@ void ScriptStops(ScriptedRandom& random, int left, int middle, int right);
 // Strips where every index holds its own symbol pattern, for tests that pick
 // the pay line directly: sets the strips so that index i shows symbols[i].
 void SetStrip(std::array<std::int16_t, 28>& strip, std::initializer_list<int> firstSymbols);
+
+// Strips where stop index i shows symbol i on the first two wheels (0..6) and
+// on the third (which shows symbol 1 at index 0), so ScriptStops picks the pay line.
+void UseKnownStrips(ReelState& reels);
+
+// The question panel's row with the right answer: the test game-sets' right
+// answers start with "R".
+int RightAnswerRow(const QuestionPanel& panel);
 
 }  // namespace reelwit::testing
