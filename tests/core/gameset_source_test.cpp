@@ -193,6 +193,9 @@ TEST(GameSetSource, ParseReportsMalformedQuestionsWithTheirLines) {
         {"title: T\nsymbols: x\njust text\n", 3, "has no \"key:\""},
         {"title: T\ncategory: A\n", 0, "no symbols:"},
         {"title: T\nsymbols: x\na: orphan\n", 3, "without a q: line"},
+        {"title: T\nsymbols: x\ncategory: A\nlevel: hard\n", 4, "level: line without a q: line"},
+        {"title: T\nsymbols: x\ncategory: A\nq: one\nlevel: tricky\ntf: True\n", 5, "easy, medium or hard"},
+        {"title: T\nsymbols: x\ncategory: A\nq: one\nlevel: easy\nlevel: hard\ntf: True\n", 6, "a second level:"},
     };
     for (const Case& c : cases) {
         Diagnostics d;
@@ -217,6 +220,20 @@ TEST(GameSetSource, PackNeedsSixCategoriesOfOneToNineHundredNinetyNine) {
     PackText(text, empty);
     ASSERT_TRUE(empty.HasErrors());
     EXPECT_NE(empty.items.front().message.find("has 0 questions"), std::string::npos);
+}
+
+TEST(GameSetSource, LevelIsReadAndWrittenButNeverPacked) {
+    std::string levelled = kSource;
+    levelled.replace(levelled.find("q: Q C"), 6, "q: Q C\nlevel: hard");
+    Diagnostics d;
+    const GameSetSource source = ParseGameSetSource(levelled, "s.txt", d);
+    ASSERT_FALSE(d.HasErrors());
+    EXPECT_EQ(source.categories[2].questions[0].level, QuestionLevel::Hard);
+    EXPECT_NE(WriteGameSetSource(source).find("q: Q C\nlevel: hard\n"), std::string::npos);
+
+    Diagnostics plain;
+    EXPECT_EQ(PackText(levelled, d), PackText(kSource, plain));
+    EXPECT_FALSE(d.HasErrors());
 }
 
 }  // namespace

@@ -124,9 +124,31 @@ private:
                 return;
             }
             (key == "a" ? pending_->right : key == "w" ? pending_->wrong : pending_->tf).emplace_back(value, lineNo);
+        } else if (key == "level") {
+            ParseLevel(value, lineNo);
         } else {
-            out_.Error(file_, lineNo, "unknown key \"" + key + ":\"; expected title:, symbols:, sheet:, small:, category:, q:, a:, w: or tf:");
+            out_.Error(file_, lineNo, "unknown key \"" + key + ":\"; expected title:, symbols:, sheet:, small:, category:, q:, level:, a:, w: or tf:");
         }
+    }
+
+    void ParseLevel(const std::string& value, int lineNo) {
+        if (!pending_) {
+            out_.Error(file_, lineNo, "level: line without a q: line before it");
+            return;
+        }
+        if (pending_->q.levelLine) {
+            out_.Error(file_, lineNo, "a second level: line for the question");
+            return;
+        }
+        static const QuestionLevel kLevels[] = {QuestionLevel::Easy, QuestionLevel::Medium, QuestionLevel::Hard};
+        for (QuestionLevel level : kLevels) {
+            if (value == LevelName(level)) {
+                pending_->q.level = level;
+                pending_->q.levelLine = lineNo;
+                return;
+            }
+        }
+        out_.Error(file_, lineNo, "level: must read easy, medium or hard, not \"" + value + "\"");
     }
 
     void FinishQuestion() {
@@ -206,6 +228,16 @@ std::string FieldToSource(std::string_view bytes, const std::string& file, const
 
 }  // namespace
 
+const char* LevelName(QuestionLevel level) {
+    switch (level) {
+    case QuestionLevel::Easy: return "easy";
+    case QuestionLevel::Medium: return "medium";
+    case QuestionLevel::Hard: return "hard";
+    case QuestionLevel::Unset: break;
+    }
+    return "";
+}
+
 bool IsTrueFalseForm(const std::array<std::string, 4>& a) {
     return (a[0] == "True" || a[0] == "False") && a[1].empty() && a[2] == "T/F" && a[3].empty();
 }
@@ -228,6 +260,7 @@ std::string WriteGameSetSource(const GameSetSource& source, std::string_view hea
         out += "\n" + Line("category", category.name);
         for (const SourceQuestion& q : category.questions) {
             out += "\n" + Line("q", q.question);
+            if (q.level != QuestionLevel::Unset) out += Line("level", LevelName(q.level));
             if (IsTrueFalseForm(q.answers)) {
                 out += Line("tf", q.answers[0]);
             } else {

@@ -11,8 +11,12 @@
 //   w: Athens                   (three wrong answers)
 //   w: Carthage
 //   w: Sparta
+//   level: medium               (optional: easy, medium or hard)
 //   q: The Great Pyramid of Giza was built for the pharaoh Khufu.
 //   tf: True
+//
+// The level of a question is for its authors (the lint reports the spread);
+// the .RWQ file has no place for it, so packing leaves it out.
 //
 // Spaces around a value are dropped. A value written inside a pair of double
 // quotes keeps what is between them as it is: "" is an empty value and
@@ -27,8 +31,15 @@
 
 namespace reelwit {
 
+enum class QuestionLevel { Unset, Easy, Medium, Hard };
+
+// "easy", "medium", "hard" or "" for Unset.
+const char* LevelName(QuestionLevel level);
+
 struct SourceQuestion {
     int line = 0;                       // line of its q:
+    QuestionLevel level = QuestionLevel::Unset;
+    int levelLine = 0;
     std::string question;               // UTF-8
     std::array<std::string, 4> answers; // [0] the right one; a true-or-false question holds {True|False, "", "T/F", ""}
     std::array<int, 4> answerLines{};   // lines of the a: and w: (or tf:) lines
