@@ -196,6 +196,8 @@ TEST(GameSetSource, ParseReportsMalformedQuestionsWithTheirLines) {
         {"title: T\nsymbols: x\ncategory: A\nlevel: hard\n", 4, "level: line without a q: line"},
         {"title: T\nsymbols: x\ncategory: A\nq: one\nlevel: tricky\ntf: True\n", 5, "easy, medium or hard"},
         {"title: T\nsymbols: x\ncategory: A\nq: one\nlevel: easy\nlevel: hard\ntf: True\n", 6, "a second level:"},
+        {"title: T\nsymbols: x\ncategory: A\n# lint-ok: dated\nq: one\ntf: True\n", 4, "# lint-ok: line without a q: line"},
+        {"title: T\nsymbols: x\ncategory: A\nq: one\n# lint-ok: ,\ntf: True\n", 5, "names no lint rule"},
     };
     for (const Case& c : cases) {
         Diagnostics d;
@@ -234,6 +236,24 @@ TEST(GameSetSource, LevelIsReadAndWrittenButNeverPacked) {
     Diagnostics plain;
     EXPECT_EQ(PackText(levelled, d), PackText(kSource, plain));
     EXPECT_FALSE(d.HasErrors());
+}
+
+// "# lint-ok:" is a comment to everything but the lint: a question keeps the
+// rules its author accepted, through writing the source again.
+TEST(GameSetSource, LintAcceptanceBelongsToItsQuestion) {
+    std::string marked = kSource;
+    marked.replace(marked.find("q: Q C"), 6, "q: Q C\n#lint-ok: dated,  qualifier\n# an ordinary comment");
+    Diagnostics d;
+    const GameSetSource source = ParseGameSetSource(marked, "s.txt", d);
+    ASSERT_FALSE(d.HasErrors());
+    const std::vector<std::string> accepted = {"dated", "qualifier"};
+    EXPECT_EQ(source.categories[2].questions[0].lintAccepted, accepted);
+    EXPECT_TRUE(source.categories[1].questions[0].lintAccepted.empty());
+    EXPECT_NE(WriteGameSetSource(source).find("q: Q C\n"), std::string::npos);
+    EXPECT_NE(WriteGameSetSource(source).find("# lint-ok: dated, qualifier\n"), std::string::npos);
+
+    Diagnostics plain;
+    EXPECT_EQ(PackText(marked, d), PackText(kSource, plain));
 }
 
 }  // namespace

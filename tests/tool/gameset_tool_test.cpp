@@ -270,4 +270,37 @@ TEST_F(GameSetTool, LintNamesTheLinesOfWeakQuestions) {
         << r.err;
 }
 
+// Every set on the command line is linted with the others; --lint=RULE,...
+// keeps to the rules named.
+TEST_F(GameSetTool, LintComparesEverySetGivenAndKeepsToTheRulesNamed) {
+    const std::string first = "q: Question A?\na: Right\nw: Wrong 1\nw: Wrong 2\nw: Wrong 3\n";
+    std::string sports = Source(), globe = Source();
+    sports.replace(sports.find(first), first.size(),
+                   "q: How many rings are there on the Olympic flag?\na: Five\nw: Four\nw: Six\nw: Seven\nlevel: easy\n");
+    globe.replace(globe.find(first), first.size(), "q: The Olympic flag has six rings.\ntf: False\n");
+    Write(dir_ / "sports.txt", sports);
+    Write(dir_ / "globe.txt", globe);
+
+    const Result both = Run({"check", "--strict", "--lint=near-duplicate", "sports.txt", "globe.txt"});
+    EXPECT_EQ(both.status, 1);
+    EXPECT_NE(both.err.find("globe.txt:4: warning: record 0 (category 1 \"A\"): much like sports.txt line 4"),
+              std::string::npos)
+        << both.err;
+    EXPECT_EQ(both.err.find("level"), std::string::npos) << both.err;
+    EXPECT_EQ(Run({"check", "--strict", "--lint=near-duplicate", "globe.txt"}).status, 0);
+
+    const Result levels = Run({"check", "--lint=level", "sports.txt"});
+    EXPECT_EQ(levels.status, 0);
+    EXPECT_NE(levels.err.find("sports.txt:3: note: category 1 \"A\": levels: 1 easy (100%), 0 medium (0%), 0 hard (0%), "
+                              "0 without a level"),
+              std::string::npos)
+        << levels.err;
+
+    const Result unknown = Run({"check", "--lint=dated,spelling", "sports.txt"});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(unknown.err.find("--lint=dated,spelling: no lint rule \"spelling\"; the rules are answer-word, "),
+              std::string::npos)
+        << unknown.err;
+}
+
 }  // namespace

@@ -2,7 +2,7 @@
 //
 //   reelwit-gameset pack SOURCE.txt [-o DIR] [--force]
 //   reelwit-gameset unpack FILE.RWQ [-o FILE.txt] [--symbols THEME]
-//   reelwit-gameset check [--strict] [--lint] [--min-questions N] FILE.RWQ|SOURCE.txt...
+//   reelwit-gameset check [--strict] [--lint[=RULE,...]] [--min-questions N] FILE.RWQ|SOURCE.txt...
 //   reelwit-gameset import (--opentdb|--csv) FILE... -o SOURCE.txt --title TITLE
 //                          [--map "SOURCE CATEGORY=N[:NAME]"]... [--symbols THEME]
 //   reelwit-gameset odds
@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,10 +43,13 @@ constexpr const char* kUsage =
     "      writes NAME.RWQ, NAME.BMP and NAMEB.BMP (NAME: the source's base name in capitals)\n"
     "  reelwit-gameset unpack FILE.RWQ [-o FILE.txt] [--symbols THEME]\n"
     "      writes the source of a game-set (to standard output without -o)\n"
-    "  reelwit-gameset check [--strict] [--lint] [--min-questions N] FILE.RWQ|SOURCE.txt...\n"
+    "  reelwit-gameset check [--strict] [--lint[=RULE,...]] [--min-questions N] FILE.RWQ|SOURCE.txt...\n"
     "      reports every problem; exit status 1 on errors (with --strict also on warnings);\n"
-    "      --lint also warns of weak questions; --min-questions N warns of categories\n"
-    "      with fewer than N questions\n"
+    "      --lint also warns of weak questions, comparing the questions of all the files\n"
+    "      given, and reports each category's levels (sources only); --lint=RULE,...\n"
+    "      applies only the rules named: answer-word, answer-hint, qualifier, repeat,\n"
+    "      near-duplicate, true-share, statement, dated, form, level;\n"
+    "      --min-questions N warns of categories with fewer than N questions\n"
     "  reelwit-gameset import (--opentdb|--csv) FILE... -o SOURCE.txt --title TITLE\n"
     "                         [--map \"SOURCE CATEGORY=N[:NAME]\"]... [--symbols THEME]\n"
     "      makes a source from Open Trivia DB JSON or a CSV table (UTF-8 or Windows-1252,\n"
@@ -323,68 +327,116 @@ SheetInfo InspectSheet(const ProgramFolder& folder, const std::string& name) {
     return info;
 }
 
+// "--lint=dated,form": the rules named; unknown names are a command-line error.
+bool ParseLintRules(const std::string& list, LintOptions& options) {
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        const std::size_t comma = list.find(',', start);
+        const std::string name = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        start = comma == std::string::npos ? list.size() + 1 : comma + 1;
+        const auto& names = LintRuleNames();
+        if (std::find(names.begin(), names.end(), name) == names.end()) {
+            std::string known;
+            for (const std::string& n : names) known += (known.empty() ? "" : ", ") + n;
+            std::fprintf(stderr, "--lint=%s: no lint rule \"%s\"; the rules are %s\n", list.c_str(), name.c_str(),
+                         known.c_str());
+            return false;
+        }
+        options.rules.insert(name);
+    }
+    return true;
+}
+
+// One file given to check: what it holds and what was found in it.
+struct CheckedFile {
+    fs::path path;
+    Diagnostics out;
+    std::string bytes;
+    std::optional<GameSetSource> source;  // to lint
+    bool hasLevels = false;
+};
+
+void CheckOneFile(CheckedFile& file, int minQuestions, bool lint) {
+    const fs::path& path = file.path;
+    Diagnostics& out = file.out;
+    std::string ext = path.extension().string();
+    for (char& ch : ext) ch = AsciiUpper(ch);
+    if (ext == ".RWQ") {
+        const auto data = ReadWholeFile(path);
+        if (!data) {
+            out.Error(Display(path), 0, "cannot read the file");
+            return;
+        }
+        file.bytes = *data;
+        const ProgramFolder folder(path.parent_path().empty() ? fs::path(".") : path.parent_path());
+        const std::string setName = GameSetNameFromPath(path);
+        CheckPackedName(path, out);
+        CheckGameSetFile({Display(path), file.bytes, InspectSheet(folder, setName + ".BMP"),
+                          InspectSheet(folder, setName + "B.BMP"), nullptr, minQuestions},
+                         out);
+        if (lint) {
+            Diagnostics unpacking;
+            file.source = UnpackGameSet(file.bytes, Display(path), unpacking);
+        }
+        return;
+    }
+    CheckSourceName(SetName(path), Display(path), out);
+    if (auto packed = ReadAndPack(path, out)) {
+        file.bytes = packed->bytes;
+        CheckGameSetFile({Display(path), file.bytes, std::nullopt, std::nullopt, &packed->recordLines, minQuestions},
+                         out);
+        QImage big, small;
+        MakeSheets(packed->source, path, big, small, out);
+        file.source = std::move(packed->source);
+        file.hasLevels = true;
+    }
+}
+
+void PrintSummary(const CheckedFile& file) {
+    const int e = file.out.Count(Severity::Error), w = file.out.Count(Severity::Warning);
+    if (const auto summary = SummarizeGameSet(file.bytes)) {
+        std::string line = Display(file.path) + ": \"" + summary->title + "\", " + std::to_string(summary->questions) +
+                           " questions, " + std::to_string(summary->trueFalse) + " true-or-false (" +
+                           std::to_string(summary->questions ? 100 * summary->trueFalse / summary->questions : 0) +
+                           "%):";
+        for (const auto& [name, count] : summary->categories) line += " " + name + " " + std::to_string(count) + ";";
+        std::printf("%s errors: %d, warnings: %d\n", line.c_str(), e, w);
+    } else {
+        std::printf("%s: errors: %d, warnings: %d\n", Display(file.path).c_str(), e, w);
+    }
+}
+
 int Check(const std::vector<std::string>& args) {
     bool strict = false, lint = false;
+    LintOptions lintOptions;
     int minQuestions = 1;
-    std::vector<fs::path> files;
+    std::vector<CheckedFile> files;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--strict") strict = true;
         else if (a == "--lint") lint = true;
-        else if (a == "--min-questions" && i + 1 < args.size()) minQuestions = std::max(1, std::atoi(args[++i].c_str()));
+        else if (a.rfind("--lint=", 0) == 0) {
+            lint = true;
+            if (!ParseLintRules(a.substr(7), lintOptions)) return 2;
+        } else if (a == "--min-questions" && i + 1 < args.size()) minQuestions = std::max(1, std::atoi(args[++i].c_str()));
         else if (a[0] == '-') return Usage();
-        else files.emplace_back(a);
+        else files.push_back({a, {}, {}, {}, false});
     }
     if (files.empty()) return Usage();
+    for (CheckedFile& file : files) CheckOneFile(file, minQuestions, lint);
+    if (lint) {
+        // Together, so that a question of one set is compared with every other set's.
+        std::vector<LintedSet> sets;
+        for (CheckedFile& file : files)
+            if (file.source) sets.push_back({&*file.source, Display(file.path), file.hasLevels, &file.out});
+        LintGameSets(sets, lintOptions);
+    }
     int errors = 0, warnings = 0;
-    for (const fs::path& path : files) {
-        Diagnostics out;
-        std::string bytes;
-        std::string ext = path.extension().string();
-        for (char& ch : ext) ch = AsciiUpper(ch);
-        if (ext == ".RWQ") {
-            const auto data = ReadWholeFile(path);
-            if (!data) {
-                out.Error(Display(path), 0, "cannot read the file");
-            } else {
-                bytes = *data;
-                const ProgramFolder folder(path.parent_path().empty() ? fs::path(".") : path.parent_path());
-                const std::string setName = GameSetNameFromPath(path);
-                CheckPackedName(path, out);
-                CheckGameSetFile({Display(path), bytes, InspectSheet(folder, setName + ".BMP"),
-                                  InspectSheet(folder, setName + "B.BMP"), nullptr, minQuestions},
-                                 out);
-                if (lint) {
-                    Diagnostics unpacking;
-                    if (const auto source = UnpackGameSet(bytes, Display(path), unpacking))
-                        LintGameSet(*source, Display(path), out);
-                }
-            }
-        } else {
-            CheckSourceName(SetName(path), Display(path), out);
-            if (auto packed = ReadAndPack(path, out)) {
-                bytes = packed->bytes;
-                CheckGameSetFile({Display(path), bytes, std::nullopt, std::nullopt, &packed->recordLines, minQuestions},
-                                 out);
-                QImage big, small;
-                MakeSheets(packed->source, path, big, small, out);
-                if (lint) LintGameSet(packed->source, Display(path), out);
-            }
-        }
-        Print(out);
-        const int e = out.Count(Severity::Error), w = out.Count(Severity::Warning);
-        errors += e;
-        warnings += w;
-        if (const auto summary = SummarizeGameSet(bytes)) {
-            std::string line = Display(path) + ": \"" + summary->title + "\", " + std::to_string(summary->questions) +
-                               " questions, " + std::to_string(summary->trueFalse) + " true-or-false (" +
-                               std::to_string(summary->questions ? 100 * summary->trueFalse / summary->questions : 0) +
-                               "%):";
-            for (const auto& [name, count] : summary->categories) line += " " + name + " " + std::to_string(count) + ";";
-            std::printf("%s errors: %d, warnings: %d\n", line.c_str(), e, w);
-        } else {
-            std::printf("%s: errors: %d, warnings: %d\n", Display(path).c_str(), e, w);
-        }
+    for (const CheckedFile& file : files) {
+        Print(file.out);
+        errors += file.out.Count(Severity::Error);
+        warnings += file.out.Count(Severity::Warning);
+        PrintSummary(file);
     }
     return errors > 0 || (strict && warnings > 0) ? 1 : 0;
 }

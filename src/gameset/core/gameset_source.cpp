@@ -59,6 +59,7 @@ public:
             const std::string_view raw = text.substr(0, end);
             text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
             ++lineNo;
+            if (ParseLintAcceptance(TrimBlank(raw), lineNo)) continue;
             ParseLine(StorableLine(raw, lineNo), lineNo);
             if (end == std::string_view::npos) break;
         }
@@ -129,6 +130,29 @@ private:
         } else {
             out_.Error(file_, lineNo, "unknown key \"" + key + ":\"; expected title:, symbols:, sheet:, small:, category:, q:, level:, a:, w: or tf:");
         }
+    }
+
+    // "# lint-ok: dated, qualifier" inside a question: its author has read
+    // those lint warnings for it and keeps the question as it is.
+    bool ParseLintAcceptance(std::string_view line, int lineNo) {
+        static constexpr std::string_view kMarker = "lint-ok:";
+        if (line.empty() || line.front() != '#') return false;
+        line = TrimBlank(line.substr(1));
+        if (line.substr(0, kMarker.size()) != kMarker) return false;
+        if (!pending_) {
+            out_.Error(file_, lineNo, "# lint-ok: line without a q: line before it");
+            return true;
+        }
+        std::string_view rest = line.substr(kMarker.size());
+        while (!rest.empty()) {
+            const std::size_t comma = rest.find(',');
+            const std::string_view name = TrimBlank(rest.substr(0, comma));
+            rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
+            if (!name.empty()) pending_->q.lintAccepted.emplace_back(name);
+        }
+        if (pending_->q.lintAccepted.empty())
+            out_.Error(file_, lineNo, "# lint-ok: names no lint rule");
+        return true;
     }
 
     void ParseLevel(const std::string& value, int lineNo) {
@@ -261,6 +285,11 @@ std::string WriteGameSetSource(const GameSetSource& source, std::string_view hea
         for (const SourceQuestion& q : category.questions) {
             out += "\n" + Line("q", q.question);
             if (q.level != QuestionLevel::Unset) out += Line("level", LevelName(q.level));
+            if (!q.lintAccepted.empty()) {
+                out += "# lint-ok:";
+                for (std::size_t k = 0; k < q.lintAccepted.size(); ++k) out += (k ? ", " : " ") + q.lintAccepted[k];
+                out += "\n";
+            }
             if (IsTrueFalseForm(q.answers)) {
                 out += Line("tf", q.answers[0]);
             } else {

@@ -12,6 +12,7 @@
 //   w: Carthage
 //   w: Sparta
 //   level: medium               (optional: easy, medium or hard)
+//   # lint-ok: dated            (optional: lint warnings its author has read and accepts)
 //   q: The Great Pyramid of Giza was built for the pharaoh Khufu.
 //   tf: True
 //
@@ -40,6 +41,7 @@ struct SourceQuestion {
     int line = 0;                       // line of its q:
     QuestionLevel level = QuestionLevel::Unset;
     int levelLine = 0;
+    std::vector<std::string> lintAccepted;  // lint rules accepted by a "# lint-ok:" line
     std::string question;               // UTF-8
     std::array<std::string, 4> answers; // [0] the right one; a true-or-false question holds {True|False, "", "T/F", ""}
     std::array<int, 4> answerLines{};   // lines of the a: and w: (or tf:) lines
