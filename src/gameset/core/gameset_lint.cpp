@@ -58,6 +58,8 @@ public:
                     Place p{&q, static_cast<int>(s), record++, static_cast<int>(c), LintWords(q.question),
                             LintWords(q.answers[0]), {}};
                     p.topicWords = p.questionWords;
+                    for (const std::string& w : AllWords(q.question))  // "atomic number 6" is not "... 8"
+                        if (w.size() == 1 && w[0] >= '0' && w[0] <= '9') p.topicWords.push_back(w);
                     if (!IsTrueFalse(p))
                         for (const std::string& w : AllWords(q.answers[0]))
                             if (w.size() >= 2) p.topicWords.push_back(LintWords(w).empty() ? w : LintWords(w)[0]);
@@ -438,7 +440,7 @@ private:
         }
     }
     static constexpr double kNearDuplicate = 0.5;        // the shared words' weight against both questions'
-    static constexpr double kSameFrame = 0.6;            // the same when the rarest word differs
+    static constexpr double kSameFrame = 0.65;           // the same when the rarest word differs
 
     // A rare name (a word written with a capital inside the question, named
     // by no more than one other question) that both questions name, and one
