@@ -145,6 +145,7 @@ TEST(GameSetLint, SeesAnswersGivenAwayByStemsNamesAndNumbers) {
          "\"skiing\" points to \"ski\""},
         {"a wrong answer shares the stem", Multiple("Nordic combined mixes cross-country skiing with what?", "Ski jumping", "Ski flying", "Skating", "Slalom"), ""},
         {"no hint", Multiple("What is the chemical symbol for gold?", "Au", "Ag", "Gd", "Go"), ""},
+        {"a word that names the kind", Multiple("What is the highest mountain on Earth above sea level?", "Mount Everest", "K2", "Kangchenjunga", "Lhotse"), ""},
         {"a count no answer repeats", Multiple("How many rings are there on the Olympic flag?", "Five", "Four", "Six", "Seven"), ""},
         {"accepted by its author", Multiple("Who invented the saxophone?", "Adolphe Sax", "Theobald Böhm", "Antoine Courtois", "Johann Denner") + "# lint-ok: answer-hint\n", ""},
     };

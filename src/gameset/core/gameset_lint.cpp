@@ -149,8 +149,12 @@ private:
     void CheckHints(const Place& p) {
         if (IsTrueFalse(p)) return;
         const std::vector<std::string> wrong = WrongWords(p);
+        // Words that begin names of their kind ("Mount Everest", "Lake
+        // Geneva") say what the answer is, not which one.
+        static const std::set<std::string> kKindWords = {"mount", "lake", "river", "cape", "saint", "king", "queen",
+                                                         "sea", "gulf", "bay", "island", "isle", "port", "fort"};
         for (const std::string& a : p.answerWords) {
-            if (Contains(p.questionWords, a)) continue;  // a whole word: answer-word
+            if (Contains(p.questionWords, a) || kKindWords.count(a)) continue;  // a whole word: answer-word
             for (const std::string& q : p.questionWords) {
                 if (!WordsHint(q, a)) continue;
                 if (std::any_of(wrong.begin(), wrong.end(), [&](const std::string& w) { return w == q || WordsHint(q, w); }))
