@@ -1,11 +1,13 @@
-// The real game, offscreen, with the real clock and event loop: processor use
-// while it sits idle with the banner scrolling, then one spin at "Fast", then
-// the peak memory of the process. Prints "name value" lines for bench/run.sh.
+// The real game with the real clock and event loop (offscreen unless
+// QT_QPA_PLATFORM says otherwise): processor use while it sits idle with the
+// banner scrolling and with the banner off, then one spin at "Fast", then the
+// peak memory of the process. Prints "name value" lines for bench/run.sh.
 //
 //   idle_bench PROGRAM_FOLDER [IDLE_SECONDS]
 #include <QApplication>
 
 #include "cpu_time.h"
+#include "start_figures.h"
 #include <QEventLoop>
 #include <QTimer>
 #include <chrono>
@@ -14,6 +16,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "app/after_first_paint.h"
 #include "app/real_services.h"
 #include "app/reelwit_window.h"
 #include "platform/core/program_folder.h"
@@ -22,8 +25,8 @@
 #include "ui/question_panel.h"
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     QApplication app(argc, argv);
     reelwit::InstallGameFonts();
     namespace fs = std::filesystem;
@@ -44,6 +47,10 @@ int main(int argc, char** argv) {
     reelwit::RealServices real;
     reelwit::Game game(real.For(folder));
     game.StartProgram();
+    reelwit::AfterFirstPaint(*game.window->view, [&game, &real] {
+        game.FinishStartUp();
+        real.sound.Open();
+    });
     game.window->show();
     // An event loop of its own: quitting the application would close the
     // window, and closing the window ends the program.
@@ -55,13 +62,20 @@ int main(int argc, char** argv) {
     // Let the first paint and the banner's first (slow) tick happen.
     runFor(2000);
 
-    const double cpu0 = CpuSeconds();
-    const auto t0 = std::chrono::steady_clock::now();
+    // Processor time over wall time while the event loop runs for the idle time.
+    auto idlePercent = [&] {
+        const double cpu0 = CpuSeconds();
+        const auto t0 = std::chrono::steady_clock::now();
+        runFor(static_cast<int>(idleSeconds * 1000));
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        return 100 * (CpuSeconds() - cpu0) / wall;
+    };
     const long long offset0 = game.banner.Offset();
-    runFor(static_cast<int>(idleSeconds * 1000));
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    std::printf("idle_cpu_percent %.2f\n", 100 * (CpuSeconds() - cpu0) / wall);
+    std::printf("idle_cpu_percent %.3f\n", idlePercent());
     std::printf("idle_banner_moved %lld\n", game.banner.Offset() - offset0);
+    game.banner.BannerCommand(1);
+    std::printf("idle_banner_off_cpu_percent %.3f\n", idlePercent());
+    std::printf("sound_device_awake_when_idle %d\n", real.sound.Awake() ? 1 : 0);
 
     // One spin at "Fast", the trivia question (if any) then put away.
     game.options.SpinSpeed(1);
@@ -74,6 +88,7 @@ int main(int argc, char** argv) {
     getrusage(RUSAGE_SELF, &usage);
     std::printf("spins_done %d\n", game.state.reels.spinCount);
     std::printf("max_rss_kb %ld\n", usage.ru_maxrss);
+    std::printf("libraries_after_spin %d\n", SharedLibrariesLoaded());
     std::fflush(stdout);
     if (!copy.empty()) fs::remove_all(copy);
     // Straight out: the measurement is done, tearing down the window is not measured.

@@ -1,22 +1,66 @@
 #!/usr/bin/env bash
-# Runs every benchmark and prints one table of medians against the goals.
+# Runs every benchmark and prints one table: each start-up figure of the game
+# as a ratio to a bare Qt window (bare_window) measured in the same run, the
+# two started in turn so that a busy machine weighs on both alike.
 #   bench/run.sh BUILD_DIR
+# Runs under a virtual X server with its own session bus when there is no
+# display. STARTS (default 15) sets the number of start-ups of each program;
+# BENCH_CALLGRIND=1 adds the instructions each start-up takes (valgrind).
 set -eu
 build=${1:-build}
 here=$(dirname "$0")
+if [ -z "${DISPLAY:-}" ]; then
+    bus=()
+    command -v dbus-run-session >/dev/null && bus=(dbus-run-session --)
+    exec xvfb-run -a -s "-screen 0 1024x768x24" "${bus[@]}" "$0" "$@"
+fi
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+starts=${STARTS:-15}
+game_bench=$build/bench/startup_bench
+bare=$build/bench/bare_window
 tmp=$(mktemp -d)
 busy_pids=()
 trap '[ ${#busy_pids[@]} -eq 0 ] || kill "${busy_pids[@]}" 2>/dev/null; rm -rf "$tmp"' EXIT
 
 median() { sort -g | awk '{v[NR]=$1} END {if (NR % 2) print v[(NR+1)/2]; else print (v[NR/2]+v[NR/2+1])/2}'; }
+column() { awk -v c="$1" '{print $c}' "$2" | median; }
+echo "load average before the run: $(cut -d' ' -f1-3 /proc/loadavg)" >&2
 
-echo "start-up (10 runs) ..." >&2
-startup_line=$("$here/startup.sh" "$build")
-startup_ms=$(sed -n 's/.*median \([0-9.]*\) ms.*/\1/p' <<<"$startup_line")
-if ls "$build"/game/*.[Rr][Ww][Qq] >/dev/null 2>&1; then startup_note=""; else startup_note=" (<empty>)"; fi
+# One start-up: "wall_ms processor_ms libraries resident_kb".
+start_once() {
+    local start
+    start=$(date +%s%N)
+    "$@" | awk -v s="$start" '{printf "%.3f %s %s %s\n", ($1 - s) / 1e6, $2, $3, $4}'
+}
+echo "start-up: game and bare window in turn, $starts each ..." >&2
+for _ in $(seq 1 "$starts"); do
+    start_once "$game_bench" "$build/game" >>"$tmp/start_game"
+    start_once "$bare" >>"$tmp/start_bare"
+done
+
+echo "resident memory and idle: the game idle, one spin; the bare window held (3 each) ..." >&2
+for _ in 1 2 3; do
+    "$build/bench/idle_bench" "$build/game" 5 >"$tmp/idle_run"
+    awk '$1 == "idle_cpu_percent" {print $2}' "$tmp/idle_run" >>"$tmp/idle"
+    awk '$1 == "idle_banner_off_cpu_percent" {print $2}' "$tmp/idle_run" >>"$tmp/idle_off"
+    awk '$1 == "max_rss_kb" {print $2 / 1024}' "$tmp/idle_run" >>"$tmp/rss_game"
+    awk '$1 == "libraries_after_spin" {print $2}' "$tmp/idle_run" >>"$tmp/libs_spin"
+    "$bare" hold 2 | awk '$1 == "max_rss_kb" {print $2 / 1024}' >>"$tmp/rss_bare"
+done
+
+callgrind_game=n/a callgrind_bare=n/a
+if [ "${BENCH_CALLGRIND:-0}" = 1 ] && command -v valgrind >/dev/null; then
+    echo "instructions of one start-up each under callgrind ..." >&2
+    instructions() {
+        valgrind --tool=callgrind --callgrind-out-file="$tmp/cg.out" "$@" >/dev/null 2>"$tmp/cg.log" || true
+        sed -n 's/.*Collected : \([0-9]*\).*/\1/p' "$tmp/cg.log"
+    }
+    callgrind_game=$(instructions "$game_bench" "$build/game")
+    callgrind_bare=$(instructions "$bare")
+fi
+
 # The rest needs no display.
-export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
-
+export QT_QPA_PLATFORM=offscreen
 redraw_us=n/a frame_us=n/a
 if [ -x "$build/bench/reelwit_bench" ]; then
     echo "board painting and spin frames (9 repetitions) ..." >&2
@@ -53,31 +97,48 @@ busy_pids=()
 # The median length at one delay, as a signed percentage off its ideal.
 off_ideal() { awk -v d="$1" '$1 == d {print 100 * ($2 - $3) / $3}' "$2" | median; }
 ideal_ms() { awk -v d="$1" '$1 == d {print $3; exit}' "$tmp/length_idle"; }
+echo "load average after the run: $(cut -d' ' -f1-3 /proc/loadavg)" >&2
 
-echo "the real game idle for 5 s, one spin (3 runs) ..." >&2
-for _ in 1 2 3; do
-    "$build/bench/idle_bench" "$build/game" 5 >"$tmp/idle_run"
-    awk '$1 == "idle_cpu_percent" {print $2}' "$tmp/idle_run" >>"$tmp/idle"
-    awk '$1 == "max_rss_kb" {print $2 / 1024}' "$tmp/idle_run" >>"$tmp/rss"
-done
-idle_cpu=$(median <"$tmp/idle")
-rss_mb=$(median <"$tmp/rss")
-
-verdict() { awk -v v="$1" -v g="$2" 'BEGIN { if (v == "n/a") print "-"; else print (v + 0 < g + 0 ? "met" : "MISSED") }'; }
+# A row of the table: figure, game, bare window, how they compare, the limit, met or not.
+row() { printf '| %-44s | %12s | %12s | %9s | %9s | %-6s |\n' "$@"; }
+ratio() { awk -v g="$1" -v b="$2" 'BEGIN { if (b + 0 == 0) print "-"; else printf "%.2fx", g / b }'; }
+at_most() { awk -v v="$1" -v g="$2" 'BEGIN { if (v == "n/a" || v == "-") print "-"; else print (v + 0 <= g + 0 ? "met" : "MISSED") }'; }
 within() { awk -v v="$1" -v g="$2" 'BEGIN { print (v < g && -v < g ? "met" : "MISSED") }'; }
-printf '\n| %-44s | %12s | %9s | %-6s |\n' "measure (median)" "result" "goal" "status"
-printf '|%s|%s|%s|%s|\n' "----------------------------------------------" "--------------" "-----------" "--------"
-printf '| %-44s | %9s ms | %6s ms | %-6s |\n' "start to first painted board$startup_note" "$startup_ms" "< 300" "$(verdict "$startup_ms" 300)"
-printf '| %-44s | %9s us | %6s us | %-6s |\n' "RedrawBoard (whole board)" "$redraw_us" "< 1000" "$(verdict "$redraw_us" 1000)"
-printf '| %-44s | %9s us | %6s us | %-6s |\n' "spin frame (3 wheels, pay line, paint)" "$frame_us" "< 100" "$(verdict "$frame_us" 100)"
-printf '| %-44s | %9s %% | %6s %% | %-6s |\n' "processor over one spin at Fast (one core)" "$spin_cpu" "< 5" "$(verdict "$spin_cpu" 5)"
-printf '| %-44s | %9s %% | %6s %% | %-6s |\n' "processor idle, banner scrolling (5 s)" "$idle_cpu" "< 1" "$(verdict "$idle_cpu" 1)"
-printf '| %-44s | %9.1f MB | %6s MB | %-6s |\n' "peak memory after start-up and one spin" "$rss_mb" "< 80" "$(verdict "$rss_mb" 80)"
+
+wall_g=$(column 1 "$tmp/start_game") wall_b=$(column 1 "$tmp/start_bare")
+cpu_g=$(column 2 "$tmp/start_game") cpu_b=$(column 2 "$tmp/start_bare")
+libs_g=$(column 3 "$tmp/start_game") libs_b=$(column 3 "$tmp/start_bare")
+libs_spin=$(median <"$tmp/libs_spin")
+rss_g=$(median <"$tmp/rss_game") rss_b=$(median <"$tmp/rss_bare")
+idle=$(median <"$tmp/idle") idle_off=$(median <"$tmp/idle_off")
+wall_r=$(ratio "$wall_g" "$wall_b") cpu_r=$(ratio "$cpu_g" "$cpu_b") rss_r=$(ratio "$rss_g" "$rss_b")
+libs_more=$((libs_g - libs_b))
+
+echo
+row "figure (median)" "game" "bare Qt" "compared" "limit" "status"
+printf '|%s|%s|%s|%s|%s|%s|\n' "----------------------------------------------" "--------------" "--------------" \
+    "-----------" "-----------" "--------"
+row "start to first paint, wall ($starts starts)" "$wall_g ms" "$wall_b ms" "$wall_r" "1.25x" "$(at_most "${wall_r%x}" 1.25)"
+row "start to first paint, processor" "$cpu_g ms" "$cpu_b ms" "$cpu_r" "1.25x" "$(at_most "${cpu_r%x}" 1.25)"
+if [ "$callgrind_game" != n/a ]; then
+    cg_r=$(ratio "$callgrind_game" "$callgrind_bare")
+    row "start to first paint, instructions (callgrind)" "$(awk -v v="$callgrind_game" 'BEGIN{printf "%.0f M", v/1e6}')" \
+        "$(awk -v v="$callgrind_bare" 'BEGIN{printf "%.0f M", v/1e6}')" "$cg_r" "-" "-"
+fi
+row "shared libraries loaded at first paint" "$libs_g" "$libs_b" "+$libs_more" "+12" "$(at_most "$libs_more" 12)"
+row "shared libraries after a spin with sound" "$libs_spin" "-" "-" "-" "-"
+row "resident memory after start-up and one spin" "$(printf '%.1f MB' "$rss_g")" "$(printf '%.1f MB' "$rss_b")" \
+    "$rss_r" "1.2x" "$(at_most "${rss_r%x}" 1.2)"
+row "processor idle, banner scrolling (5 s)" "$idle %" "-" "-" "0.3 %" "$(at_most "$idle" 0.3)"
+row "processor idle, banner off (5 s)" "$idle_off %" "-" "-" "0.00 %" "$(at_most "$idle_off" 0.004)"
+row "processor over one spin at Fast (one core)" "$spin_cpu %" "-" "-" "1 %" "$(at_most "$spin_cpu" 1)"
+row "RedrawBoard (whole board)" "$redraw_us us" "-" "-" "-" "-"
+row "spin frame (3 wheels, pay line, paint)" "$frame_us us" "-" "-" "-" "-"
 for delay in 10 25 40 60; do
-    idle=$(off_ideal "$delay" "$tmp/length_idle")
-    busy=$(off_ideal "$delay" "$tmp/length_busy")
+    idle_len=$(off_ideal "$delay" "$tmp/length_idle")
+    busy_len=$(off_ideal "$delay" "$tmp/length_busy")
     # The ideal is 102 frames (8 lever steps, 94 wheel frames) of delay + 1 ms.
     label="spin at $delay ms vs ideal $(ideal_ms "$delay") ms"
-    printf '| %-44s | %+10.2f %% | %6s %% | %-6s |\n' "$label, idle" "$idle" "< 3" "$(within "$idle" 3)"
-    printf '| %-44s | %+10.2f %% | %9s | %-6s |\n' "$label, cores busy" "$busy" "-" "-"
+    row "$label, idle" "$(printf '%+.2f %%' "$idle_len")" "-" "-" "3 %" "$(within "$idle_len" 3)"
+    row "$label, cores busy" "$(printf '%+.2f %%' "$busy_len")" "-" "-" "-" "-"
 done

@@ -1,14 +1,14 @@
 // Start-up as the player sees it: the real program folder and services, from
-// process start to the first painted board. Prints the wall-clock time (ns
-// since the epoch) of that first paint and exits; startup.sh takes the median.
+// process start to the first painted board. Prints the start figures (see
+// start_figures.h) at that first paint and exits; run.sh takes the medians.
 #include <QApplication>
 #include <QEvent>
-#include <chrono>
-#include <cstdio>
+#include <cstdlib>
 
 #include "app/real_services.h"
 #include "app/reelwit_window.h"
 #include "platform/fonts.h"
+#include "start_figures.h"
 
 namespace {
 
@@ -16,10 +16,7 @@ class FirstPaint final : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
-            const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                std::chrono::system_clock::now().time_since_epoch()).count();
-            std::printf("%lld\n", static_cast<long long>(ns));
-            std::fflush(stdout);
+            PrintStartFigures();
             std::_Exit(0);
         }
         return QObject::eventFilter(watched, event);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/after_first_paint.h"
 #include "app/core/command_line.h"
 #include "app/real_services.h"
 #include "app/reelwit_window.h"
@@ -28,7 +29,11 @@ int main(int argc, char* argv[]) {
     const std::filesystem::path programFolder = QCoreApplication::applicationDirPath().toStdString();
     reelwit::Game game(real.For(programFolder, reelwit::DataFolderForThisUser(programFolder)));
     game.StartProgram();
-    real.dialogs.SetParent(game.window.get(), game.graphics.icon);
+    real.dialogs.SetParent(game.window.get(), [&game] { return game.graphics.Icon(); });
+    reelwit::AfterFirstPaint(*game.window->view, [&game, &real] {
+        game.FinishStartUp();
+        real.sound.Open();
+    });
     game.window->show();
     QTimer::singleShot(0, game.window.get(), [&game] { game.gameSets.ReportProblems(); });
     return app.exec();

@@ -33,7 +33,13 @@ void Game::StartProgram() {
     graphics.PaintProgramArt();
     graphics.digits = graphics.digitSheets[2];
     LoadMainWindow();
-    window->bonusLight->setPixmap(QPixmap::fromImage(graphics.lights[0]));
+    window->bonusLight->setPixmap(QPixmap::fromImage(graphics.Light(0)));
+}
+
+void Game::FinishStartUp() {
+    window->setWindowIcon(graphics.Icon());
+    graphics.Light(1);
+    graphics.Light(2);
 }
 
 SpinParts Game::SpinPartsOf() {

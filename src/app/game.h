@@ -55,6 +55,9 @@ public:
     // creates the main window and opens the first game-set. The caller shows
     // the window.
     void StartProgram();
+    // What the first board does not need, done once the player sees it: the
+    // window's icon and the lit bonus lights.
+    void FinishStartUp();
 
     Services services;
     ProgramFolder folder;

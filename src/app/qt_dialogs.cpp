@@ -34,7 +34,7 @@ SaveChoice QtDialogs::ChooseSaveSlot(const SlotNames& names) { return RunLoadSav
 
 std::string QtDialogs::EditBannerText(const std::string& current) { return RunCustomBannerDialog(parent_, current); }
 
-void QtDialogs::ShowAbout(const AboutInfo& info) { RunAboutDialog(parent_, info, icon_); }
+void QtDialogs::ShowAbout(const AboutInfo& info) { RunAboutDialog(parent_, info, icon_ ? icon_() : QIcon()); }
 
 void QtDialogs::ShowManual(const std::filesystem::path& helpFile) { RunHelpViewer(parent_, helpFile); }
 

@@ -2,6 +2,8 @@
 // The real modal windows, shown over the main window.
 #include <QIcon>
 #include <QWidget>
+#include <functional>
+#include <utility>
 
 #include "platform/core/dialogs.h"
 
@@ -9,7 +11,11 @@ namespace reelwit {
 
 class QtDialogs final : public Dialogs {
 public:
-    void SetParent(QWidget* parent, const QIcon& icon) { parent_ = parent; icon_ = icon; }
+    // The program's icon is painted after the first board: asked for when shown.
+    void SetParent(QWidget* parent, std::function<QIcon()> icon) {
+        parent_ = parent;
+        icon_ = std::move(icon);
+    }
     void Exclamation(const std::string& text, const std::string& title) override;
     void Problem(const std::string& text, const std::string& title) override;
     int ChooseLoadSlot(const SlotNames& names) override;
@@ -21,7 +27,7 @@ public:
 
 private:
     QWidget* parent_ = nullptr;
-    QIcon icon_;
+    std::function<QIcon()> icon_;
 };
 
 }  // namespace reelwit

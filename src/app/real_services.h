@@ -15,7 +15,7 @@ namespace reelwit {
 struct RealServices {
     SystemClock clock;
     SystemRandom random{clock};
-    SdlSoundDevice sound;
+    SdlSoundDevice sound{SdlSoundDevice::Opening::Later};  // opened after the first paint
     QtEventPump pump;
     QtDialogs dialogs;
 

@@ -68,7 +68,6 @@ void ClickArea::keyPressEvent(QKeyEvent* event) {
 
 ReelwitWindow::ReelwitWindow(const Graphics& graphics, WindowHandlers handlers) : handlers_(std::move(handlers)) {
     setWindowTitle(QStringLiteral("Reelwit"));
-    setWindowIcon(graphics.icon);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     view = new BoardView(this);
@@ -76,7 +75,7 @@ ReelwitWindow::ReelwitWindow(const Graphics& graphics, WindowHandlers handlers) 
     setCentralWidget(view);
     menuBar()->installEventFilter(this);
 
-    bonusLight = Picture({32, 4}, graphics.lights[0]);
+    bonusLight = Picture({32, 4}, graphics.Light(0));
     betHintPicture = Picture({112, 0}, graphics.betHint);
     spinHintPicture = Picture({372, 26}, graphics.spinHint);
     titlePicture = Picture({360, 396}, graphics.title);

@@ -11,13 +11,23 @@ void Graphics::PaintProgramArt() {
     spinHint = assets::PaintSpinHint();
     title = assets::PaintTitle();
     for (int i = 0; i < 7; ++i) digitSheets[static_cast<std::size_t>(i)] = assets::PaintDigitSheet(i);
-    for (int i = 0; i < 3; ++i) lights[static_cast<std::size_t>(i)] = assets::PaintBonusLight(i);
-    icon = assets::MakeProgramIcon();
+    lights_[0] = assets::PaintBonusLight(0);
     slotWheel = QImage(64, 1980, QImage::Format_RGB32);
     slotWheel.fill(Qt::white);
     thirdWheel = slotWheel;
     banner = QImage(65, 20, QImage::Format_RGB32);
     banner.fill(Qt::white);
+}
+
+const QImage& Graphics::Light(int picture) const {
+    QImage& light = lights_[static_cast<std::size_t>(picture)];
+    if (light.isNull()) light = assets::PaintBonusLight(picture);
+    return light;
+}
+
+const QIcon& Graphics::Icon() const {
+    if (icon_.isNull()) icon_ = assets::MakeProgramIcon();
+    return icon_;
 }
 
 }  // namespace reelwit

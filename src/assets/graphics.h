@@ -12,20 +12,27 @@ struct Graphics {
     QImage digits;      // the LED digit sheet in the chosen colour
     std::array<QImage, 7> digitSheets;  // Blue, Cyan, Green, Purple, Red, White, Yellow
     std::array<QImage, 2> handle;       // 0 the lever, 1 the patch that wipes it
-    std::array<QImage, 3> lights;       // the bonus light: off, lit left, lit right
+    // The bonus light: 0 off, 1 lit left, 2 lit right. Only the unlit light is
+    // on the first board; the lit ones are painted when first shown.
+    const QImage& Light(int picture) const;
     QImage banner;                      // the rendered banner text
 
     QImage cabinet;
     QImage betHint;
     QImage spinHint;
     QImage title;
-    QIcon icon;
+    // The window's icon, painted when first asked for: after the first board.
+    const QIcon& Icon() const;
 
     QImage symbolSheet;  // the game-set's symbol sheet, 64 x 64 cells
     QImage smallSymbolSheet;  // the small symbol sheet, 32 x 32 cells
 
-    // Paints every picture the program carries.
+    // Paints every picture the first board shows.
     void PaintProgramArt();
+
+private:
+    mutable std::array<QImage, 3> lights_;
+    mutable QIcon icon_;
 };
 
 }  // namespace reelwit

@@ -3,15 +3,19 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <cmath>
+#include <cstddef>
 
 namespace reelwit {
 namespace {
 
-const char* const kFontFiles[] = {
+const char* const kGameFontFiles[] = {
     "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
     "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf",
     "/usr/share/fonts/truetype/liberation2/LiberationSans-Italic.ttf",
     "/usr/share/fonts/truetype/liberation2/LiberationSans-BoldItalic.ttf",
+};
+// Loaded only where the game's own font is missing.
+const char* const kFallbackFontFiles[] = {
     "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
     "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
 };
@@ -20,17 +24,26 @@ QString g_family = QStringLiteral("Liberation Sans");
 
 int PixelsFor(double points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
 
-}  // namespace
-
-void InstallGameFonts() {
+// Adds the font files to the application's fonts; the family of the first
+// that loads, or nothing.
+template <std::size_t N>
+QString AddFonts(const char* const (&files)[N]) {
     QString loaded;
-    for (const char* file : kFontFiles) {
+    for (const char* file : files) {
         const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(file));
         if (id >= 0 && loaded.isEmpty()) {
             const QStringList families = QFontDatabase::applicationFontFamilies(id);
             if (!families.isEmpty()) loaded = families.first();
         }
     }
+    return loaded;
+}
+
+}  // namespace
+
+void InstallGameFonts() {
+    QString loaded = AddFonts(kGameFontFiles);
+    if (loaded.isEmpty()) loaded = AddFonts(kFallbackFontFiles);
     if (!loaded.isEmpty()) g_family = loaded;
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), g_family);
     QFont app(g_family);

@@ -253,7 +253,7 @@ void Spin::PlayCelebration() {
 
 void Spin::ShowLight(int picture) {
     QLabel* light = parts_.controls.bonusLight;
-    light->setPixmap(QPixmap::fromImage(parts_.graphics.lights[static_cast<std::size_t>(picture)]));
+    light->setPixmap(QPixmap::fromImage(parts_.graphics.Light(picture)));
     light->repaint();
 }
 

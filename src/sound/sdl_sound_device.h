@@ -1,24 +1,35 @@
 #pragma once
-// The sound device on SDL2_mixer: one mixer channel, so a new sound always
-// cuts the one playing. Call it from the UI thread only.
+// The sound device on SDL2's audio subsystem: one stream that plays one sound
+// at a time, so a new sound always cuts the one playing. Like the sound card,
+// the stream is one for the whole program, whichever device object plays on
+// it. Call it from the UI thread only.
+#include <QTimer>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include "platform/sound_device.h"
 
-struct Mix_Chunk;
-
 namespace reelwit {
+
+struct SdlAudioLibrary;
 
 class SdlSoundDevice final : public SoundDevice {
 public:
-    SdlSoundDevice();
+    // The program opens the audio device after its first paint, tests at once.
+    enum class Opening { Now, Later };
+    explicit SdlSoundDevice(Opening opening = Opening::Now);
     ~SdlSoundDevice() override;
     SdlSoundDevice(const SdlSoundDevice&) = delete;
     SdlSoundDevice& operator=(const SdlSoundDevice&) = delete;
+
+    // Loads SDL2 and opens the audio device; only the first call does anything.
+    // A sound played before it opens the device itself.
+    void Open();
 
     void PlayMemory(const std::string& wavBytes, unsigned flags) override;
     void PlayFile(const std::filesystem::path& path, unsigned flags) override;
@@ -27,10 +38,19 @@ public:
     // and returns at once.
     bool IsOpen() const { return open_; }
 
-    // For tests: the chunk last started on the channel (null after a silent
-    // call), and whether it was the default chime.
-    const Mix_Chunk* CurrentChunk() const { return current_; }
+    // A decoded sound: its samples in the stream's own format.
+    struct Chunk {
+        std::vector<std::uint8_t> samples;
+    };
+
+    // For tests: the chunk last started (null after a silent call), whether
+    // it was the default chime, and what the stream is playing right now.
+    const Chunk* CurrentChunk() const { return current_; }
     bool LastPlayedWasDefault() const { return lastWasDefault_; }
+    bool Playing() const { return ChunkOnDevice() != nullptr; }
+    const Chunk* ChunkOnDevice() const;
+    // Whether the audio device is held open; it is let go after a moment of silence.
+    static bool Awake();
 
     // What tells one file from another under the same name.
     struct FileIdentity {
@@ -42,24 +62,33 @@ public:
 private:
     struct LoadedFile {
         FileIdentity identity;
-        Mix_Chunk* chunk = nullptr;  // null: the file cannot be played
+        std::unique_ptr<Chunk> chunk;  // null: the file cannot be played
     };
-    Mix_Chunk* MemoryChunk(const std::string& wavBytes);
-    Mix_Chunk* FileChunk(const std::filesystem::path& path);
-    Mix_Chunk* DefaultChunk();
+    const Chunk* MemoryChunk(const std::string& wavBytes);
+    const Chunk* FileChunk(const std::filesystem::path& path);
+    const Chunk* DefaultChunk();
     // Plays `chunk`, or the default chime when it is null and the flags allow.
-    void Start(Mix_Chunk* chunk, unsigned flags);
-    void WaitForEnd(const Mix_Chunk* chunk);
+    void Start(const Chunk* chunk, unsigned flags);
+    void Halt();
+    void WaitForEnd(const Chunk* chunk);
+    // Opens the stream if it rests; false when it cannot be opened.
+    bool Wake();
+    // Lets the audio device go once nothing plays: an open stream wakes the
+    // processor for every buffer, even of silence.
+    void RestWhenSilent();
 
+    const SdlAudioLibrary* sdl_ = nullptr;
+    bool tried_ = false;
     bool open_ = false;
+    QTimer restTimer_;
     // Decoded memory sounds by where their bytes live; those bytes stay fixed
     // for the whole run. Undecodable bytes are kept as null.
-    std::map<std::pair<const char*, std::size_t>, Mix_Chunk*> memoryChunks_;
+    std::map<std::pair<const char*, std::size_t>, std::unique_ptr<Chunk>> memoryChunks_;
     // Decoded sound files by path, for the whole run.
     std::map<std::filesystem::path, LoadedFile> fileChunks_;
-    Mix_Chunk* defaultChunk_ = nullptr;
+    std::unique_ptr<Chunk> defaultChunk_;
     bool defaultTried_ = false;
-    const Mix_Chunk* current_ = nullptr;
+    const Chunk* current_ = nullptr;
     bool lastWasDefault_ = false;
 };
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <chrono>
 #include <filesystem>
@@ -42,28 +41,27 @@ TEST_F(SdlSoundDeviceTest, SynchronousPlayReturnsWhenTheSoundHasEnded) {
     device_->PlayMemory(wav, reelwit::SndSync | reelwit::SndMemory);
     const auto elapsed = std::chrono::steady_clock::now() - start;
     EXPECT_GE(elapsed, std::chrono::milliseconds(150));
-    EXPECT_FALSE(Mix_Playing(0));
+    EXPECT_FALSE(device_->Playing());
 }
 
 TEST_F(SdlSoundDeviceTest, ANewSoundCutsTheOnePlaying) {
     const std::string first = ToneWav(2.0, 440);
     const std::string second = ToneWav(2.0, 660);
     device_->PlayMemory(first, reelwit::SndAsync | reelwit::SndMemory);
-    const Mix_Chunk* firstChunk = device_->CurrentChunk();
+    const SdlSoundDevice::Chunk* firstChunk = device_->CurrentChunk();
     ASSERT_NE(firstChunk, nullptr);
-    EXPECT_EQ(Mix_GetChunk(0), firstChunk);
+    EXPECT_EQ(device_->ChunkOnDevice(), firstChunk);
 
     device_->PlayMemory(second, reelwit::SndAsync | reelwit::SndMemory);
     EXPECT_NE(device_->CurrentChunk(), firstChunk);
-    EXPECT_EQ(Mix_GetChunk(0), device_->CurrentChunk());
-    EXPECT_TRUE(Mix_Playing(0));
-    EXPECT_EQ(Mix_AllocateChannels(-1), 1) << "one channel for every sound";
+    EXPECT_EQ(device_->ChunkOnDevice(), device_->CurrentChunk());
+    EXPECT_TRUE(device_->Playing());
 }
 
 TEST_F(SdlSoundDeviceTest, MemorySoundsAreDecodedOnce) {
     const std::string tick = ToneWav(0.02, 3000);
     device_->PlayMemory(tick, reelwit::SndAsync | reelwit::SndMemory);
-    const Mix_Chunk* once = device_->CurrentChunk();
+    const SdlSoundDevice::Chunk* once = device_->CurrentChunk();
     device_->PlayMemory(tick, reelwit::SndAsync | reelwit::SndMemory);
     EXPECT_EQ(device_->CurrentChunk(), once);
     EXPECT_FALSE(device_->LastPlayedWasDefault());
@@ -77,19 +75,19 @@ TEST_F(SdlSoundDeviceTest, FilesPlayAndReplaceEachOther) {
     // Each file is decoded once; one replaced under its name is decoded again,
     // its old chunk freed after halting it (a sanitizer build catches a chunk
     // freed while still sounding).
-    const Mix_Chunk* first = nullptr;
+    const SdlSoundDevice::Chunk* first = nullptr;
     for (const char* name : {"a.wav", "b.wav", "a.wav"}) {
         device_->PlayFile(dir / name, reelwit::SndAsync);
-        EXPECT_TRUE(Mix_Playing(0)) << name;
+        EXPECT_TRUE(device_->Playing()) << name;
         EXPECT_FALSE(device_->LastPlayedWasDefault()) << name;
-        EXPECT_EQ(Mix_GetChunk(0), device_->CurrentChunk());
+        EXPECT_EQ(device_->ChunkOnDevice(), device_->CurrentChunk());
         if (!first) first = device_->CurrentChunk();
     }
     EXPECT_EQ(device_->CurrentChunk(), first);
     ASSERT_TRUE(reelwit::WriteFileBytes(dir / "a.wav", ToneWav(1.5, 330)));
     device_->PlayFile(dir / "a.wav", reelwit::SndAsync);
-    EXPECT_TRUE(Mix_Playing(0));
-    EXPECT_EQ(Mix_GetChunk(0), device_->CurrentChunk());
+    EXPECT_TRUE(device_->Playing());
+    EXPECT_EQ(device_->ChunkOnDevice(), device_->CurrentChunk());
     fs::remove_all(dir);
 }
 
@@ -108,7 +106,7 @@ TEST_F(SdlSoundDeviceTest, UnplayableFileThenItsRepair) {
     ASSERT_TRUE(reelwit::WriteFileBytes(path, ToneWav(0.5, 440)));
     device_->PlayFile(path, reelwit::SndAsync);
     EXPECT_FALSE(device_->LastPlayedWasDefault());
-    EXPECT_TRUE(Mix_Playing(0));
+    EXPECT_TRUE(device_->Playing());
     fs::remove(path);
 }
 
@@ -138,8 +136,8 @@ protected:
 TEST_P(SdlSoundDeviceUnplayableTest, PlaysTheDefaultChime) {
     Play(reelwit::SndAsync);
     EXPECT_TRUE(device_->LastPlayedWasDefault());
-    EXPECT_TRUE(Mix_Playing(0));
-    EXPECT_EQ(Mix_GetChunk(0), device_->CurrentChunk());
+    EXPECT_TRUE(device_->Playing());
+    EXPECT_EQ(device_->ChunkOnDevice(), device_->CurrentChunk());
 }
 
 TEST_P(SdlSoundDeviceUnplayableTest, StaysSilentWithNoDefault) {
@@ -148,7 +146,7 @@ TEST_P(SdlSoundDeviceUnplayableTest, StaysSilentWithNoDefault) {
     Play(reelwit::SndAsync | reelwit::SndNoDefault);
     EXPECT_FALSE(device_->LastPlayedWasDefault());
     EXPECT_EQ(device_->CurrentChunk(), nullptr);
-    EXPECT_FALSE(Mix_Playing(0)) << "the silent sound still cuts the one playing";
+    EXPECT_FALSE(device_->Playing()) << "the silent sound still cuts the one playing";
 }
 
 INSTANTIATE_TEST_SUITE_P(
