@@ -14,7 +14,8 @@ if [ -z "${DISPLAY:-}" ]; then
     command -v dbus-run-session >/dev/null && bus=(dbus-run-session --)
     exec xvfb-run -a -s "-screen 0 1024x768x24" "${bus[@]}" "$0" "$@"
 fi
-export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+# The game and the bare window on the same X server, not offscreen.
+export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 starts=${STARTS:-15}
 game_bench=$build/bench/startup_bench
 bare=$build/bench/bare_window
