@@ -74,6 +74,8 @@ int main(int argc, char** argv) {
     std::printf("idle_cpu_percent %.3f\n", idlePercent());
     std::printf("idle_banner_moved %lld\n", game.banner.Offset() - offset0);
     game.banner.BannerCommand(1);
+    // The blanked banner is painted first: that is the command's work, not idling.
+    runFor(500);
     std::printf("idle_banner_off_cpu_percent %.3f\n", idlePercent());
     std::printf("sound_device_awake_when_idle %d\n", real.sound.Awake() ? 1 : 0);
 
