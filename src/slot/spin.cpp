@@ -216,7 +216,7 @@ void Spin::EvaluateSpin() {
         parts_.screen.FlushClient();
     }
     SetMenusEnabled(true);
-    bank.credits = bank.credits + payout.winnings;
+    bank.credits = AddMoney(bank.credits, payout.winnings);
     bank.spinWager = 0;
     if (payout.bonus) PayBonus(*payout.bonus);
     ShowPayment(wager);
@@ -226,7 +226,7 @@ void Spin::PayBonus(float bonus) {
     Bank& bank = parts_.bank;
     PlayCelebration();
     parts_.accessibleBoard.BonusPaid(bonus);
-    bank.credits = bank.credits + bonus;
+    bank.credits = AddMoney(bank.credits, bonus);
     bank.bonusPool = kPoolStart;
     for (int k = 1; k <= 6; ++k) bank.collected[static_cast<std::size_t>(k)] = 0;
 }
@@ -273,7 +273,7 @@ void Spin::BetAmount(int index) {
 }
 
 void Spin::Borrow(int index) {
-    parts_.bank.credits = parts_.bank.credits + kLoans[index];
+    parts_.bank.credits = AddMoney(parts_.bank.credits, kLoans[index]);
     parts_.board.DrawLedNumbers();
     parts_.screen.ShowClient();
 }

@@ -112,7 +112,7 @@ AnswerSettlement Trivia::Settle(bool right) const {
 
 void Trivia::PayRightAnswer(const Payout& payout) {
     Bank& bank = parts_.bank;
-    bank.credits = bank.credits + payout.winnings;
+    bank.credits = AddMoney(bank.credits, payout.winnings);
     bank.spinWager = 0;
     if (payout.collects != 0) bank.collected[static_cast<std::size_t>(payout.collects)] = 1;
     if (!payout.bonus) return;

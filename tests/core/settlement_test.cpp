@@ -14,8 +14,8 @@ namespace {
 using Refusal = std::optional<WagerRefusal>;
 constexpr Refusal kAccepted = std::nullopt;
 
-// The pool after feeding it a tenth of `amount`, as the machine sums it.
-float Fed(float pool, float amount) { return static_cast<float>(static_cast<double>(pool) + 0.1 * amount); }
+// The pool after feeding it a tenth of `amount`: to the cent.
+float Fed(float pool, float amount) { return InCents(static_cast<double>(pool) + 0.1 * amount); }
 
 Collected CollectedSymbols(std::initializer_list<int> symbols) {
     Collected collected{};
@@ -64,12 +64,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BetCase{"TenthFiveSpins", {500, 45, 100}, 5, kAccepted, true}),
     [](const auto& c) { return std::string(c.param.name); });
 
-TEST(Bet, TenDollarBetsFeedThePoolInSinglePrecision) {
+TEST(Bet, TenDollarBetsFeedThePoolOneDollar) {
     Stake stake{500, 0, 100};
     for (int i = 0; i < 10; ++i) stake = TakeBet(stake, 1, 50).after;
     EXPECT_EQ(stake.credits, 490);
     EXPECT_EQ(stake.wager, 10);
-    EXPECT_NEAR(stake.pool, 101.0f, 0.0001f);
+    EXPECT_EQ(stake.pool, 101.0f);
 }
 
 struct RepeatCase {

@@ -100,15 +100,11 @@ TEST_F(SpinTest, ASpinWithoutABetRepeatsTheLastWager) {
     EXPECT_FLOAT_EQ(s.bank.bonusPool, static_cast<float>(pool + 0.1 * 8));
 }
 
-TEST_F(SpinTest, TenDollarBetsAddOneToThePoolInSinglePrecision) {
+// Money is kept to the cent: ten tenths make exactly one.
+TEST_F(SpinTest, TenDollarBetsAddOneToThePool) {
     GameState& s = game->state;
-    float expected = 100;
-    for (int i = 0; i < 10; ++i) {
-        game->spin.PlaceBet();
-        expected = static_cast<float>(static_cast<double>(expected) + 0.1);
-    }
-    EXPECT_EQ(s.bank.bonusPool, expected);
-    EXPECT_NEAR(s.bank.bonusPool, 101.0f, 0.0001f);
+    for (int i = 0; i < 10; ++i) game->spin.PlaceBet();
+    EXPECT_EQ(s.bank.bonusPool, 101.0f);
     EXPECT_EQ(s.bank.credits, 490);
 }
 

@@ -1,16 +1,18 @@
 #include "slot/core/settlement.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace reelwit {
 namespace {
 
 // A tenth of the wager feeds the bonus pool; the sum is formed in double precision.
-float FedPool(float pool, float wager) { return static_cast<float>(static_cast<double>(pool) + 0.1 * wager); }
+float FedPool(float pool, float wager) { return AddMoney(pool, 0.1 * wager); }
 
 // Moves `amount` from the credits to the wager and feeds the pool.
 Stake Wagered(const Stake& stake, float amount) {
-    return {stake.credits - amount, stake.wager + amount, FedPool(stake.pool, amount)};
+    return {AddMoney(stake.credits, -static_cast<double>(amount)), AddMoney(stake.wager, amount),
+            FedPool(stake.pool, amount)};
 }
 
 bool AllSix(const Collected& collected) {
@@ -18,6 +20,14 @@ bool AllSix(const Collected& collected) {
 }
 
 }  // namespace
+
+float InCents(double amount) {
+    // Not a number and the infinities stay as they are; they have no cents.
+    if (!std::isfinite(amount)) return static_cast<float>(amount);
+    return static_cast<float>(std::round(amount * 100.0) / 100.0);
+}
+
+float AddMoney(float money, double amount) { return InCents(static_cast<double>(money) + amount); }
 
 Notice NoticeOf(WagerRefusal refusal) {
     static constexpr Notice kNotices[] = {
@@ -49,7 +59,7 @@ SpinWager TakeSpinWager(const Stake& stake, float lastWager) {
 
 Payout PayWin(int winClass, int multiplier, float wager, const Collected& collected, float pool) {
     Payout payout;
-    payout.winnings = static_cast<float>(multiplier) * wager;
+    payout.winnings = InCents(static_cast<double>(multiplier) * wager);
     Collected after = collected;
     if (winClass >= 1 && winClass <= 6) {
         payout.collects = winClass;
@@ -69,7 +79,7 @@ SpinSettlement SettleSpin(std::optional<int> winClass, const PayTable& payTable,
     if (win == 0) {
         // The top prize pays its multiple and collects nothing.
         settlement.end = SpinEnd::TopPrize;
-        settlement.payout.winnings = static_cast<float>(settlement.multiplier) * wager;
+        settlement.payout.winnings = InCents(static_cast<double>(settlement.multiplier) * wager);
     } else if (mode == GameMode::SlotAndTrivia) {
         settlement.end = SpinEnd::Question;
         settlement.questionCategory = win - 1;

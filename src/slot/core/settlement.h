@@ -14,6 +14,14 @@ namespace reelwit {
 // Symbols collected toward the bonus, [1..6]; [0] is unused.
 using Collected = std::array<std::int16_t, 7>;
 
+// Money is kept to the cent: after every change the credits, the wager and the
+// pool hold the single-precision value nearest to a whole number of cents, so
+// that the LED fields, the saved games and the player's own sums agree however
+// many tenths the pool has been fed.
+float InCents(double amount);
+// `money` + `amount`, added in double precision and kept to the cent.
+float AddMoney(float money, double amount);
+
 // The bonus pool of a new game-set, and again after it has been paid.
 constexpr float kPoolStart = 100;
 
