@@ -27,12 +27,17 @@ namespace reelwit {
 namespace {
 
 // Titles sort as the player's language sorts words, ignoring case (so "É"
-// and "é" sort together); equal titles keep the order of their paths.
+// and "é" sort together), each with every one of its 40 characters, leading
+// spaces included; equal titles sort by their paths, also ignoring case.
 class TitleOrder {
 public:
     TitleOrder() { collator_.setCaseSensitivity(Qt::CaseInsensitive); }
-    int Compare(const std::string& a, const std::string& b) const {
-        return collator_.compare(FromGameText(a), FromGameText(b));
+    bool Before(const std::string& titleA, const std::filesystem::path& pathA, const std::string& titleB,
+                const std::filesystem::path& pathB) const {
+        const int titles = collator_.compare(FromGameText(titleA), FromGameText(titleB));
+        if (titles != 0) return titles < 0;
+        const int paths = CompareIgnoringCase(pathA.string(), pathB.string());
+        return paths != 0 ? paths < 0 : pathA < pathB;
     }
 
 private:
@@ -42,10 +47,10 @@ private:
 // Menu captions show "&" as written.
 QString MenuCaption(const std::string& title) { return FromGameText(title).replace('&', QStringLiteral("&&")); }
 
-bool SheetUsable(const std::filesystem::path& path, int minSize) {
-    const QImage sheet = ReadPictureFile(path);
-    return !sheet.isNull() && sheet.width() >= minSize && sheet.height() >= minSize;
-}
+// Any picture that can be read serves as a symbol sheet: where one is too
+// small for a cell, the wheels and the pay table show that cell's missing part
+// white.
+bool SheetReadable(const std::filesystem::path& path) { return !ReadPictureFile(path).isNull(); }
 
 constexpr const char* kWhereFilesGo =
     "Your saved games and banner texts are kept in the folder below. Game-sets copied there appear in "
@@ -65,9 +70,8 @@ bool GameSets::Playable(const std::filesystem::path& path, std::string& reason) 
         reason = "its symbol sheet " + sheetName + " is missing";
         return false;
     }
-    if (!SheetUsable(*sheet, 192)) {
-        reason = "its symbol sheet " + sheet->filename().string() +
-                 " cannot be read or is smaller than 192 x 192 pixels";
+    if (!SheetReadable(*sheet)) {
+        reason = "its symbol sheet " + sheet->filename().string() + " cannot be read";
         return false;
     }
     return true;
@@ -100,11 +104,10 @@ void GameSets::ListGameSets() {
         }
         const GameSetHeader header = *ReadGameSetHeader(path);
         parts_.gameSet.header = header;
-        Entry entry{Trimmed(header.Title()), path, {}};
+        Entry entry{Trimmed(header.Title()), header.Title(), path, {}};
         for (int c = 0; c < kCategories; ++c) entry.categories[static_cast<std::size_t>(c)] = Trimmed(header.CategoryName(c));
         const auto at = std::upper_bound(gameSetsByTitle_.begin(), gameSetsByTitle_.end(), entry, [&order](const Entry& a, const Entry& b) {
-            const int titles = order.Compare(a.title, b.title);
-            return titles != 0 ? titles < 0 : a.path < b.path;
+            return order.Before(a.fullTitle, a.path, b.fullTitle, b.path);
         });
         gameSetsByTitle_.insert(at, entry);
     }
@@ -169,7 +172,7 @@ bool GameSets::LoadGameSet(const std::filesystem::path& path) {
     const ProgramFolder beside(path.parent_path());
     gameSet.symbolSheetPath = beside.PathFor(gameSet.name + ".BMP").string();
     const auto small = beside.Find(gameSet.name + "B.BMP");
-    gameSet.smallSymbolSheetPath = small && SheetUsable(*small, 96) ? small->string() : std::string();
+    gameSet.smallSymbolSheetPath = small && SheetReadable(*small) ? small->string() : std::string();
 
     if (parts_.menus.SlotOnly())
         parts_.reelSetup.BuildSlotOnlyReels();

@@ -55,6 +55,7 @@ public:
 private:
     struct Entry {
         std::string title;  // trimmed, Windows-1252
+        std::string fullTitle;  // all 40 characters as stored: the sort key
         std::filesystem::path path;
         std::array<std::string, 6> categories;  // trimmed, Windows-1252
     };

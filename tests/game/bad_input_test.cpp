@@ -214,7 +214,7 @@ TEST(BadInput, SymbolSheet) {
         if (v.spoil == Spoil::Missing || v.spoil == Spoil::Folder || v.spoil == Spoil::Pipe)
             EXPECT_NE(text.find("its symbol sheet TESTSET.BMP is missing"), std::string::npos) << text;
         else
-            EXPECT_NE(text.find("cannot be read or is smaller than 192 x 192 pixels"), std::string::npos) << text;
+            EXPECT_NE(text.find("its symbol sheet TESTSET.BMP cannot be read"), std::string::npos) << text;
     }
     ::testing::Test::RecordProperty("cases", cases);
 }

@@ -44,10 +44,10 @@ TEST(GameSets, UnplayableGameSetsAreLeftOutAndNamed) {
         {.fileName = "EMPTYCT.RWQ", .title = "Empty", .counts = {1, 0, 1, 1, 1, 1}},
         {.fileName = "CUTFILE.RWQ", .title = "Cut"},
         {.fileName = "TINYHDR.RWQ", .title = "Tiny"},
-        {.fileName = "SMALLBM.RWQ", .title = "Small"}});
+        {.fileName = "BADSHET.RWQ", .title = "Bad Sheet"}});
     fs::resize_file(fixture.folder() / "CUTFILE.RWQ", 288 + 193 * 17);
     fs::resize_file(fixture.folder() / "TINYHDR.RWQ", 100);
-    QImage(100, 100, QImage::Format_RGB32).save(QString::fromStdString((fixture.folder() / "SMALLBM.BMP").string()), "BMP");
+    std::ofstream(fixture.folder() / "BADSHET.BMP", std::ios::binary) << "not a picture";
     Game& game = fixture.Start();
     ASSERT_EQ(game.menus.gameSetActions.size(), 1u);
     EXPECT_EQ(game.menus.gameSetActions[0]->text(), "Good");
@@ -55,7 +55,7 @@ TEST(GameSets, UnplayableGameSetsAreLeftOutAndNamed) {
     game.gameSets.ReportProblems();
     ASSERT_EQ(fixture.dialogs.problems.size(), 1u);
     const std::string& text = fixture.dialogs.problems[0].text;
-    for (const char* name : {"NOSHEET.RWQ", "EMPTYCT.RWQ", "CUTFILE.RWQ", "TINYHDR.RWQ", "SMALLBM.BMP"})
+    for (const char* name : {"NOSHEET.RWQ", "EMPTYCT.RWQ", "CUTFILE.RWQ", "TINYHDR.RWQ", "BADSHET.BMP"})
         EXPECT_NE(text.find(name), std::string::npos) << name;
 }
 
@@ -127,6 +127,61 @@ TEST(GameSets, TitlesSortByTheLanguagesRulesIgnoringCase) {
     for (const QAction* entry : game.menus.gameSetActions) titles.push_back(entry->text().toStdString());
     EXPECT_EQ(titles, (std::vector<std::string>{"eagle", "Ecole", "\u00e9lan", "\u00c9toile", "Zoo"}));
     QLocale::setDefault(before);
+}
+
+// The menu keeps the titles as stored, leading spaces and all, in order; the
+// game-set opened at start is the first of them. Equal titles go by their
+// paths, whatever the letters' case.
+TEST(GameSets, TitlesSortUntrimmedAndEqualTitlesByPathIgnoringCase) {
+    GameFixture fixture(std::vector<TestGameSet>{{.fileName = "APPLEAP.RWQ", .title = "Apple"},
+                                                 {.fileName = "BBBBBBB.RWQ", .title = "Same"},
+                                                 {.fileName = "ZEBRAZE.RWQ", .title = "   Zebra"},
+                                                 {.fileName = "aaaaaaa.RWQ", .title = "Same"}});
+    Game& game = fixture.Start();
+    std::vector<std::string> titles;
+    for (const QAction* entry : game.menus.gameSetActions) titles.push_back(entry->text().toStdString());
+    EXPECT_EQ(titles, (std::vector<std::string>{"Zebra", "Apple", "Same", "Same"}));
+    EXPECT_EQ(game.window->windowTitle(), "Reelwit: Zebra");
+    EXPECT_EQ(game.state.gameSet.name, "ZEBRAZE");
+    for (int entry : {2, 3}) {
+        game.menus.gameSetActions[static_cast<std::size_t>(entry)]->trigger();
+        EXPECT_EQ(game.state.gameSet.name, "aaaaaaa") << "entry " << entry;
+    }
+}
+
+// A symbol sheet of two rows of cells (192 x 128) and a small sheet of one
+// row (96 x 32): the game-set plays, and the cells the sheets lack show white
+// on the wheels and in the pay table.
+TEST(GameSets, SheetsSmallerThanTheirCellsArePlayedWithTheMissingCellsWhite) {
+    GameFixture fixture;
+    const auto cut = [&](const char* name, int width, int height) {
+        const QString path = QString::fromStdString((fixture.folder() / name).string());
+        ASSERT_TRUE(QImage(path).copy(0, 0, width, height).save(path, "BMP"));
+    };
+    cut("TESTSET.BMP", 192, 128);
+    cut("TESTSETB.BMP", 96, 32);
+    Game& game = fixture.Start();
+    game.gameSets.ReportProblems();
+    EXPECT_TRUE(fixture.dialogs.problems.empty()) << fixture.dialogs.AllProblems();
+    ASSERT_EQ(game.menus.gameSetActions[0]->text(), "Test Set");
+    EXPECT_EQ(game.state.gameSet.name, "TESTSET");
+
+    // The trivia strips: the left and middle wheels show symbols 0 1 0 2 0 3 0 0 4 0 5 0 6 0 ...,
+    // the right wheel 3 4 5 6 1 2 ...; symbol k at index i stands at row 66i + 34.
+    const QImage& left = game.graphics.slotWheel;
+    const QImage& right = game.graphics.thirdWheel;
+    const auto middleOf = [](const QImage& strip, int index) { return strip.pixel(32, 66 * index + 34 + 32) & 0xFFFFFF; };
+    EXPECT_EQ(middleOf(left, 8), SymbolColor(4, false) & 0xFFFFFF);
+    EXPECT_EQ(middleOf(left, 10), SymbolColor(5, false) & 0xFFFFFF);
+    EXPECT_EQ(middleOf(left, 12), 0xFFFFFFu) << "symbol 6 lies below the sheet";
+    EXPECT_EQ(middleOf(right, 3), 0xFFFFFFu);
+    EXPECT_EQ(middleOf(right, 4), SymbolColor(1, false) & 0xFFFFFF);
+
+    // The pay table draws from the small sheet: row 1 has its cells, row 6 none.
+    game.board.RedrawBoard();
+    const QImage& client = fixture.client();
+    EXPECT_EQ(client.pixel(36 + 16, 301 + 16) & 0xFFFFFF, SymbolColor(1, true) & 0xFFFFFF);
+    EXPECT_EQ(client.pixel(192 + 16, 365 + 16) & 0xFFFFFF, 0xFFFFFFu);
 }
 
 }  // namespace

@@ -99,6 +99,9 @@ private:
             out_.Warning(in_.fileName, 0, "the reserved bytes 238 to 287 of the header are not all spaces");
     }
 
+    // A sheet that is missing or cannot be read has `severity`; one too small
+    // for all its cells is played with the cells it lacks shown white, which
+    // is a warning.
     void CheckSheet(const SheetInfo& sheet, int minSize, Severity severity, const std::string& consequence) {
         const std::string size = std::to_string(minSize) + " x " + std::to_string(minSize);
         if (!sheet.present)
@@ -106,9 +109,10 @@ private:
         else if (!sheet.readable)
             out_.Add(severity, in_.fileName, 0, "the symbol sheet " + sheet.name + " cannot be read as a picture" + consequence);
         else if (sheet.width < minSize || sheet.height < minSize)
-            out_.Add(severity, in_.fileName, 0,
-                     "the symbol sheet " + sheet.name + " is " + std::to_string(sheet.width) + " x " +
-                         std::to_string(sheet.height) + " pixels, smaller than " + size + consequence);
+            out_.Warning(in_.fileName, 0,
+                         "the symbol sheet " + sheet.name + " is " + std::to_string(sheet.width) + " x " +
+                             std::to_string(sheet.height) + " pixels, smaller than " + size +
+                             "; the game shows the symbols it lacks white");
     }
 
     void CheckSheets() {

@@ -74,6 +74,9 @@ std::string WhyNotRegularFile(EntryKind kind);
 constexpr char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 constexpr char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+// Below 0, 0 or above 0 as `a` sorts before, with or after `b`, byte by byte
+// with the letters A to Z folded to lower case.
+int CompareIgnoringCase(std::string_view a, std::string_view b);
 
 // A companion of a game-set file (its pictures and own sounds): the file
 // beside it, or else the program folder's. An empty game-set path means none
