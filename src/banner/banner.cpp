@@ -150,14 +150,25 @@ void Banner::BannerTextCommand() {
     // Without an open game-set there is no file the text would belong to.
     if (gameSet.name.empty()) return;
     const std::string name = BannerFileName(gameSet);
-    std::string why;
-    // The first write makes the data folder; a link in the file's place is refused.
-    const auto path = parts_.data.PathForWriting(name, &why);
-    if (!path || !ReplaceFileAtomically(*path, display.bannerText, &why))
-        parts_.dialogs.Problem("The banner file " + parts_.data.PathOf(name).string() + " could not be written" +
-                                    (why.empty() ? "" : ": " + why) +
+    if (auto why = WriteBannerFile(name))
+        parts_.dialogs.Problem("The banner file " + parts_.data.PathOf(name).string() + " " + *why +
                                     ". The new banner text is used for this session only.",
                                 "Banner Text Not Saved");
+}
+
+std::optional<std::string> Banner::WriteBannerFile(const std::string& name) {
+    std::string why;
+    // The first write makes the data folder; another copy of the game writing
+    // there meanwhile is waited for.
+    const auto path = parts_.data.PathForWriting(name, &why);
+    const auto lock = path ? FolderLock::Take(parts_.data.Dir(), kFolderLockPatience, &why) : std::nullopt;
+    if (!lock) return "could not be written: " + why;
+    const std::filesystem::path at = parts_.data.PathOf(name);
+    if (WriteProtected(at)) return "is write-protected, so the game leaves it as it is";
+    // A link in the file's place is refused.
+    if (!ReplaceFileAtomically(*lock, at, parts_.display.bannerText, &why))
+        return "could not be written" + (why.empty() ? std::string() : ": " + why);
+    return std::nullopt;
 }
 
 }  // namespace reelwit

@@ -49,6 +49,10 @@ private:
     // The banner file's text, at most its first 16 KiB; nothing when there is
     // no file or it cannot be used (the player is told once why).
     std::optional<std::string> ReadBannerFile();
+    // Stores the banner text in its file under the data folder's lock.
+    // Nothing when it is stored; otherwise what stood in the way, as the rest
+    // of a sentence about the file.
+    std::optional<std::string> WriteBannerFile(const std::string& name);
     // One message about the file for the whole run, however often it is read.
     void TellOnce(const std::string& fileName, const std::string& text);
 

@@ -1,16 +1,30 @@
 #include "platform/atomic_file.h"
 
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <memory>
+#include <mutex>
 #include <random>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 #include "platform/core/program_folder.h"
 
 namespace reelwit {
 namespace {
+
+WriteStepHook writeStepHook = nullptr;
+
+void Reached(WriteStep step) {
+    if (writeStepHook) writeStepHook(step);
+}
 
 bool Fail(std::string* why, std::string text) {
     if (why) *why = std::move(text);
@@ -19,10 +33,10 @@ bool Fail(std::string* why, std::string text) {
 
 bool FailWithErrno(std::string* why) { return Fail(why, std::strerror(errno)); }
 
-bool WriteAll(int fd, const std::string& bytes) {
+bool WriteAll(int fd, const char* data, std::size_t size) {
     std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    while (done < size) {
+        const ssize_t n = ::write(fd, data + done, size - done);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
         done += static_cast<std::size_t>(n);
@@ -30,8 +44,19 @@ bool WriteAll(int fd, const std::string& bytes) {
     return true;
 }
 
-// A new file beside the target, "<name>.<random>". O_EXCL makes the open fail
-// rather than follow anything already standing under that name.
+// The bytes go out in two halves, so that a test can end the process between
+// them as a kill in mid-write would.
+bool WriteContent(int fd, const std::string& bytes) {
+    const std::size_t half = bytes.size() / 2;
+    if (!WriteAll(fd, bytes.data(), half)) return false;
+    Reached(WriteStep::HalfWritten);
+    return WriteAll(fd, bytes.data() + half, bytes.size() - half);
+}
+
+constexpr std::size_t kMostSuffixDigits = 10;
+
+// A new file beside the target, "<name>.<random digits>". O_EXCL makes the
+// open fail rather than follow anything already standing under that name.
 int CreateTemporary(const std::filesystem::path& path, std::filesystem::path& temporary, mode_t mode) {
     std::random_device seed;
     for (int attempt = 0; attempt < 16; ++attempt) {
@@ -43,6 +68,36 @@ int CreateTemporary(const std::filesystem::path& path, std::filesystem::path& te
     return -1;
 }
 
+// Whether `entry` is the name of one of the game's temporary files for
+// `target`: the target's name in any letter case, a dot and only digits.
+bool TemporaryNameOf(const std::string& entry, const std::string& target) {
+    if (entry.size() <= target.size() + 1 || entry.size() > target.size() + 1 + kMostSuffixDigits) return false;
+    if (!EqualsIgnoringCase(std::string_view(entry).substr(0, target.size()), target)) return false;
+    if (entry[target.size()] != '.') return false;
+    for (std::size_t i = target.size() + 1; i < entry.size(); ++i)
+        if (entry[i] < '0' || entry[i] > '9') return false;
+    return true;
+}
+
+// Removes what a copy killed while writing left behind: regular files of this
+// user under the temporary names of `path`. Links, folders and other users'
+// files of the same name are left alone.
+void RemoveStaleTemporaries(const std::filesystem::path& path) {
+    const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
+    const std::string target = path.filename().string();
+    std::vector<std::string> stale;
+    if (DIR* dir = ::opendir(folder.c_str())) {
+        while (const dirent* entry = ::readdir(dir))
+            if (TemporaryNameOf(entry->d_name, target)) stale.emplace_back(entry->d_name);
+        ::closedir(dir);
+    }
+    for (const std::string& name : stale) {
+        const std::filesystem::path at = folder / name;
+        struct stat st {};
+        if (::lstat(at.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid()) ::unlink(at.c_str());
+    }
+}
+
 void SyncFolder(const std::filesystem::path& folder) {
     const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
@@ -50,12 +105,105 @@ void SyncFolder(const std::filesystem::path& folder) {
     ::close(fd);
 }
 
+bool InGroup(gid_t group) {
+    if (group == ::getegid()) return true;
+    const int count = ::getgroups(0, nullptr);
+    if (count <= 0) return false;
+    std::vector<gid_t> groups(static_cast<std::size_t>(count));
+    const int got = ::getgroups(count, groups.data());
+    for (int i = 0; i < got; ++i)
+        if (groups[static_cast<std::size_t>(i)] == group) return true;
+    return false;
+}
+
+// Waits in the system's queue for the lock on the folder open as `fd`, for
+// at most `patience`: a copy that writes again and again cannot keep another
+// waiting for ever, as it could a copy that only asks now and then. The wait
+// runs on a thread of its own with a second handle on the same open folder,
+// so the lock it gets is `fd`'s; one that comes too late is let go at once.
+bool WaitInLine(int fd, std::chrono::milliseconds patience) {
+    struct Queue {
+        std::mutex mutex;
+        std::condition_variable done;
+        bool locked = false;
+        bool finished = false;
+    };
+    const int handle = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (handle < 0) return false;
+    auto queue = std::make_shared<Queue>();
+    std::thread waiter;
+    try {
+        waiter = std::thread([queue, handle] {
+            int result;
+            do result = ::flock(handle, LOCK_EX);
+            while (result != 0 && errno == EINTR);
+            std::lock_guard<std::mutex> hold(queue->mutex);
+            queue->locked = result == 0;
+            queue->finished = true;
+            // In time, the lock stays with `fd`; too late, the waiting copy
+            // has closed `fd`, so closing this last handle lets the lock go.
+            ::close(handle);
+            queue->done.notify_one();
+        });
+    } catch (const std::system_error&) {
+        ::close(handle);  // no thread to wait on
+        return false;
+    }
+    waiter.detach();
+    std::unique_lock<std::mutex> hold(queue->mutex);
+    return queue->done.wait_for(hold, patience, [&] { return queue->finished; }) && queue->locked;
+}
+
+std::string WaitText(std::chrono::milliseconds wait) {
+    if (wait.count() % 1000 != 0) return std::to_string(wait.count()) + " milliseconds";
+    const auto seconds = wait.count() / 1000;
+    return std::to_string(seconds) + (seconds == 1 ? " second" : " seconds");
+}
+
 }  // namespace
 
-bool ReplaceFileAtomically(const std::filesystem::path& path, const std::string& bytes, std::string* why) {
+FolderLock::~FolderLock() {
+    if (fd_ >= 0) ::close(fd_);  // closing the folder releases the lock
+}
+
+std::optional<FolderLock> FolderLock::Take(const std::filesystem::path& folder, std::chrono::milliseconds patience,
+                                           std::string* why) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        Fail(why, "the folder " + folder.string() + " could not be opened (" + std::strerror(errno) + ")");
+        return std::nullopt;
+    }
+    FolderLock lock(fd);
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK && !WaitInLine(fd, patience)) {
+        Fail(why, "another copy of the game is writing in the folder " + folder.string() +
+                      " and did not finish within " + WaitText(patience));
+        return std::nullopt;
+    }
+    // Any other failure is a file system that keeps no locks: there is
+    // nothing to wait for.
+    Reached(WriteStep::Locked);
+    return lock;
+}
+
+bool WriteProtected(const std::filesystem::path& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    mode_t bit = S_IWOTH;
+    if (st.st_uid == ::geteuid())
+        bit = S_IWUSR;
+    else if (InGroup(st.st_gid))
+        bit = S_IWGRP;
+    if ((st.st_mode & bit) == 0) return true;
+    return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EPERM);
+}
+
+bool ReplaceFileAtomically(const FolderLock&, const std::filesystem::path& path, const std::string& bytes,
+                           std::string* why) {
     const EntryKind kind = EntryKindAt(path);
     if (kind != EntryKind::Missing && kind != EntryKind::RegularFile)
         return Fail(why, "it " + WhyNotRegularFile(kind) + ", which the game does not write to");
+    RemoveStaleTemporaries(path);
+    Reached(WriteStep::StaleRemoved);
     // The new file keeps the old one's permissions; a new one gets the usual.
     struct stat old {};
     const mode_t mode = kind == EntryKind::RegularFile && ::lstat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0666;
@@ -63,13 +211,16 @@ bool ReplaceFileAtomically(const std::filesystem::path& path, const std::string&
     std::filesystem::path temporary;
     const int fd = CreateTemporary(path, temporary, mode);
     if (fd < 0) return FailWithErrno(why);
+    Reached(WriteStep::TemporaryCreated);
     // A short write (a full disk) or a failed sync leaves the old file in place.
-    bool ok = WriteAll(fd, bytes) && (kind == EntryKind::Missing || ::fchmod(fd, mode) == 0) && ::fsync(fd) == 0;
+    bool ok = WriteContent(fd, bytes) && (kind == EntryKind::Missing || ::fchmod(fd, mode) == 0) && ::fsync(fd) == 0;
     const int writeError = errno;
     ok = ::close(fd) == 0 && ok;
+    if (ok) Reached(WriteStep::Written);
     // rename() replaces whatever is under the name itself; it never writes
     // through a link that appeared there since the check above.
     if (ok && ::rename(temporary.c_str(), path.c_str()) == 0) {
+        Reached(WriteStep::Replaced);
         SyncFolder(path.parent_path());
         return true;
     }
@@ -78,5 +229,7 @@ bool ReplaceFileAtomically(const std::filesystem::path& path, const std::string&
     errno = error != 0 ? error : EIO;
     return FailWithErrno(why);
 }
+
+void SetWriteStepHook(WriteStepHook hook) { writeStepHook = hook; }
 
 }  // namespace reelwit

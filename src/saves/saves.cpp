@@ -11,6 +11,7 @@
 #include "saves/core/save_slot.h"
 #include "slot/core/bank.h"
 #include "slot/core/reel_state.h"
+#include "slot/core/settlement.h"
 #include "ui/menus.h"
 
 namespace reelwit {
@@ -52,15 +53,38 @@ std::optional<std::filesystem::path> Saves::UsableFile(const char* title) {
     return path;
 }
 
-bool Saves::WriteFile(const std::string& bytes, const char* action, const char* title) {
-    std::string why;
-    // The first write makes the data folder.
-    const auto path = parts_.data.PathForWriting(FileName(), &why);
-    if (path && ReplaceFileAtomically(*path, bytes, &why)) return true;
+void Saves::TellNotWritten(const std::string& why, const char* action, const char* title) {
     parts_.dialogs.Problem("The saved-game file " + FilePath().string() + " could not be " + action +
                                 (why.empty() ? "." : ": " + why + ".") +
                                 "\n\nNothing was changed; the saved games are as they were.",
                             title);
+}
+
+std::optional<FolderLock> Saves::LockForWriting(const char* action, const char* title) {
+    std::string why;
+    // The first write makes the data folder.
+    if (!parts_.data.PathForWriting(FileName(), &why)) {
+        TellNotWritten(why, action, title);
+        return std::nullopt;
+    }
+    auto lock = FolderLock::Take(parts_.data.Dir(), kFolderLockPatience, &why);
+    if (!lock) TellNotWritten(why, action, title);
+    return lock;
+}
+
+bool Saves::TellIfWriteProtected(const std::filesystem::path& path, const char* title) {
+    if (!WriteProtected(path)) return false;
+    parts_.dialogs.Problem("The saved-game file " + path.filename().string() +
+                                " is write-protected, so the game leaves it as it is.\n\nThe game was not saved. "
+                                "To save games for this game-set, make the file writable again.",
+                            title);
+    return true;
+}
+
+bool Saves::WriteFile(const FolderLock& lock, const std::string& bytes, const char* action, const char* title) {
+    std::string why;
+    if (ReplaceFileAtomically(lock, FilePath(), bytes, &why)) return true;
+    TellNotWritten(why, action, title);
     return false;
 }
 
@@ -80,7 +104,11 @@ bool Saves::EnsureSaveFile(const char* title) {
     const auto path = UsableFile(title);
     if (!path) return false;
     if (EntryKindAt(*path) != EntryKind::Missing) return true;
-    return WriteFile(EmptySaveFile(), "created", kFileTitle);
+    const auto lock = LockForWriting("created", kFileTitle);
+    if (!lock) return false;
+    // Another copy of the game may have made it meanwhile; it is kept.
+    if (EntryKindAt(FilePath()) != EntryKind::Missing) return UsableFile(title).has_value();
+    return WriteFile(*lock, EmptySaveFile(), "created", kFileTitle);
 }
 
 void Saves::SaveGame(int slot, const std::string& name) {
@@ -105,14 +133,19 @@ void Saves::SaveGame(int slot, const std::string& name) {
                                 kSaveTitle);
         return;
     }
+    // The file is read, changed in one slot and replaced while this copy of
+    // the game holds the folder's lock: another copy saving meanwhile waits,
+    // then changes the file this one wrote, so neither save is lost.
+    const auto lock = LockForWriting("written", kSaveTitle);
+    if (!lock) return;
     const auto path = UsableFile(kSaveTitle);
-    if (!path) return;
+    if (!path || TellIfWriteProtected(*path, kSaveTitle)) return;
     // The whole file is written back, so the whole file is read: the check
     // above keeps that small. One byte more shows a file grown meanwhile.
     const auto bytes = ReadPart(*path, 0, kLargestSaveFile + 1, "saved", kSaveTitle);
     if (!bytes || bytes->size() > kLargestSaveFile) return;
     const SaveSlotRecord record = MakeSlotRecord(Utf8ToWin1252(name), v);
-    WriteFile(ApplySlot(*bytes, slot, record), "written", kSaveTitle);
+    WriteFile(*lock, ApplySlot(*bytes, slot, record), "written", kSaveTitle);
 }
 
 void Saves::LoadGame(int slot) {
@@ -127,8 +160,9 @@ void Saves::LoadGame(int slot) {
                                                                          : EmptySlot(slot));
     Bank& bank = parts_.bank;
     ReelState& reels = parts_.reels;
-    bank.credits = static_cast<float>(v.credits);
-    bank.bonusPool = static_cast<float>(v.bonusPool);
+    // Money is kept to the cent, whatever a hand-edited slot holds.
+    bank.credits = InCents(v.credits);
+    bank.bonusPool = InCents(v.bonusPool);
     bank.lastWager = static_cast<float>(v.lastWager);
     reels.spinCount = RoundToInt32(v.spinCount);
     for (std::size_t k = 0; k < 6; ++k) bank.collected[k + 1] = RoundToInt16(v.collected[k]);
@@ -156,6 +190,8 @@ void Saves::LoadSaveCommand(int index) {
     }
     const char* title = index == 1 ? kSaveTitle : kLoadTitle;
     if (!EnsureSaveFile(title)) return;
+    // A protected file is said before the player picks a slot and types a name.
+    if (index == 1 && TellIfWriteProtected(FilePath(), title)) return;
     // The slot names lie in the ten records; nothing after them is read.
     const auto bytes = ReadPart(FilePath(), 0, kSaveFileSize, index == 1 ? "saved" : "loaded", title);
     if (!bytes) return;

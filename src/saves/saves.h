@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/atomic_file.h"
+
 namespace reelwit {
 
 class DataFolder;
@@ -65,9 +67,16 @@ private:
     // (after telling the player) if the file cannot be read.
     std::optional<std::string> ReadPart(const std::filesystem::path& path, std::size_t offset, std::size_t length,
                                         const char* action, const char* title);
-    // Replaces the saved-game file with `bytes`, making the data folder on the
-    // first write; false (after telling the player) if it cannot be written.
-    bool WriteFile(const std::string& bytes, const char* action, const char* title);
+    // Takes the data folder's lock for a change of the saved-game file, making
+    // the folder on the first write. Nothing (after telling the player) if
+    // the folder cannot be made or another copy of the game keeps the lock.
+    std::optional<FolderLock> LockForWriting(const char* action, const char* title);
+    // True (after telling the player) if the player has write-protected the file.
+    bool TellIfWriteProtected(const std::filesystem::path& path, const char* title);
+    // Replaces the saved-game file with `bytes`; false (after telling the
+    // player) if it cannot be written.
+    bool WriteFile(const FolderLock& lock, const std::string& bytes, const char* action, const char* title);
+    void TellNotWritten(const std::string& why, const char* action, const char* title);
     SaveParts parts_;
 };
 

@@ -2,7 +2,8 @@
 // process saves two different games into the same slot over and over through
 // the game's own Saves::SaveGame, and is killed with SIGKILL at a random
 // moment. After every kill the .SAV must be whole: 4,830 bytes, and exactly
-// the file as it was after one of the two saves.
+// the file as it was after one of the two saves; after the next save, no
+// temporary file is left beside it.
 //
 //   save_kill_test [trials]     (exit status 0 when no file was ever torn)
 #include <QApplication>
@@ -102,11 +103,18 @@ int main(int argc, char** argv) {
         }
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    int leftovers = 0;
-    for (const auto& entry : fs::directory_iterator(fixture.folder()))
-        if (entry.path().filename().string().rfind("TESTSET.SAV.", 0) == 0) ++leftovers;
+    const auto temporaryFiles = [&] {
+        int count = 0;
+        for (const auto& entry : fs::directory_iterator(fixture.folder()))
+            if (entry.path().filename().string().rfind("TESTSET.SAV.", 0) == 0) ++count;
+        return count;
+    };
+    const int leftovers = temporaryFiles();
+    // The next save clears away what the killed ones left.
+    SaveFirst(game);
+    const int afterNextSave = temporaryFiles();
     std::printf("%d kills in %.1f s (one save takes %.0f us): first game %d, second game %d, torn %d; "
-                "%d unfinished temporary files left beside the .SAV\n",
-                trials, seconds, saveUs, sawFirst, sawSecond, torn, leftovers);
-    return torn == 0 ? 0 : 1;
+                "%d unfinished temporary files left beside the .SAV, %d after the next save\n",
+                trials, seconds, saveUs, sawFirst, sawSecond, torn, leftovers, afterNextSave);
+    return torn == 0 && afterNextSave == 0 && FileBytes(sav) == first ? 0 : 1;
 }

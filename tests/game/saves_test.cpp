@@ -150,6 +150,20 @@ TEST_F(SavesTest, ASlotNeverSavedStartsAFreshGame) {
     EXPECT_EQ(CheckedIndex(game->menus.speedActions), 1);
 }
 
+// Money is kept to the cent, whatever a hand-edited slot holds; what is
+// saved back reads as the file layout says.
+TEST_F(SavesTest, AHandEditedSlotIsLoadedToTheCent) {
+    std::string bytes = EmptySaveFile();
+    bytes.replace(483 * 2 + 40, 10, "12.3456   ");
+    bytes.replace(483 * 2 + 50, 10, "100.0051  ");
+    WriteBytes(SaveFile(), bytes);
+    game->saves.LoadGame(2);
+    EXPECT_EQ(game->state.bank.credits, 12.35f);
+    EXPECT_EQ(game->state.bank.bonusPool, 100.01f);
+    game->saves.SaveGame(2, "Again");
+    EXPECT_EQ(Record(2).substr(40, 20), "12.35     100.01    ");
+}
+
 TEST_F(SavesTest, ASlotOnlyGameLeavesTheDifficultyAsItIs) {
     CheckOnly(game->menus.modeActions, 0);
     CheckOnly(game->menus.difficultyActions, 0);
