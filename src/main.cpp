@@ -10,6 +10,7 @@
 #include "app/real_services.h"
 #include "app/reelwit_window.h"
 #include "platform/core/data_folder.h"
+#include "platform/core/open_files.h"
 #include "platform/fonts.h"
 
 int main(int argc, char* argv[]) {
@@ -17,6 +18,11 @@ int main(int argc, char* argv[]) {
     if (command.action != reelwit::CommandLine::Action::Play) {
         std::fputs(command.text.c_str(), command.action == reelwit::CommandLine::Action::Refuse ? stderr : stdout);
         return command.exitStatus;
+    }
+    // With too few files left to open, the window system would wait for ever.
+    if (const auto shortage = reelwit::OpenFileShortage(reelwit::MeasureOpenFileRoom())) {
+        std::fputs(shortage->c_str(), stderr);
+        return 1;
     }
     // Qt sees the program's name only: the game takes no options of its own,
     // and Qt's are not offered to the player.
