@@ -13,6 +13,20 @@
 #include "platform/core/open_files.h"
 #include "platform/fonts.h"
 
+namespace {
+
+// Where a build made for installation puts the game and its shipped files;
+// empty in any other build, whose program folder is the executable's own.
+#ifdef REELWIT_INSTALLED_BIN_DIR
+constexpr const char* kInstalledBinDir = REELWIT_INSTALLED_BIN_DIR;
+constexpr const char* kSharedDataDir = REELWIT_SHARED_DATA_DIR;
+#else
+constexpr const char* kInstalledBinDir = "";
+constexpr const char* kSharedDataDir = "";
+#endif
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
     const reelwit::CommandLine command = reelwit::ReadCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (command.action != reelwit::CommandLine::Action::Play) {
@@ -32,8 +46,14 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.reelwit.Reelwit"));
     reelwit::InstallGameFonts();
     reelwit::RealServices real;
-    const std::filesystem::path programFolder = QCoreApplication::applicationDirPath().toStdString();
-    reelwit::Game game(real.For(programFolder, reelwit::DataFolderForThisUser(programFolder)));
+    const reelwit::GameFolders folders = reelwit::GameFoldersForThisProcess(
+        QCoreApplication::applicationDirPath().toStdString(), kInstalledBinDir, kSharedDataDir);
+    if (folders.data.empty()) {
+        std::fputs("reelwit: no home folder to keep saved games in: HOME is not set and the user database "
+                   "has no home for this user\n", stderr);
+        return 1;
+    }
+    reelwit::Game game(real.For(folders.program, folders.data));
     game.StartProgram();
     real.dialogs.SetParent(game.window.get(), [&game] { return game.graphics.Icon(); });
     reelwit::AfterFirstPaint(*game.window->view, [&game, &real] {

@@ -10,22 +10,73 @@ namespace reelwit {
 namespace {
 namespace fs = std::filesystem;
 
-TEST(ChooseDataFolder, ThePlayersOwnFolderWhenTheProgramFolderIsShared) {
+TEST(ChooseGameFolders, AnInstalledGameNeverWritesBesideItself) {
     const struct {
         const char* name;
-        bool writable;
+        bool installed;
+        bool writable;  // may this user create files beside the executable (root may)
         const char* xdg;
         const char* home;
-        const char* expected;
+        const char* account;
+        const char* program;
+        const char* data;
     } cases[] = {
-        {"a writable program folder keeps everything", true, "/x/data", "/home/p", "/opt/rw"},
-        {"the XDG data home", false, "/x/data", "/home/p", "/x/data/reelwit"},
-        {"an unset XDG data home", false, "", "/home/p", "/home/p/.local/share/reelwit"},
-        {"a relative XDG data home is ignored", false, "rel/data", "/home/p", "/home/p/.local/share/reelwit"},
-        {"no home at all", false, "", "", "/opt/rw"},
+        // A build folder or a copied program folder.
+        {"a writable program folder keeps everything", false, true, "/x/data", "/home/p", "/home/a",
+         "/opt/rw", "/opt/rw"},
+        {"the XDG data home", false, false, "/x/data", "/home/p", "/home/a", "/opt/rw", "/x/data/reelwit"},
+        {"an unset XDG data home", false, false, "", "/home/p", "/home/a", "/opt/rw",
+         "/home/p/.local/share/reelwit"},
+        {"a relative XDG data home is ignored", false, false, "rel/data", "/home/p", "/home/a", "/opt/rw",
+         "/home/p/.local/share/reelwit"},
+        {"no HOME: the user database", false, false, "", "", "/home/a", "/opt/rw", "/home/a/.local/share/reelwit"},
+        {"a relative HOME: the user database", false, false, "", "p", "/home/a", "/opt/rw",
+         "/home/a/.local/share/reelwit"},
+        {"no home at all", false, false, "", "", "", "/opt/rw", "/opt/rw"},
+        // Installed: shipped files from the shared folder, writes to the player's, root included.
+        {"installed, as root", true, true, "", "/root", "/root", "/usr/share/games/reelwit",
+         "/root/.local/share/reelwit"},
+        {"installed, a player", true, false, "", "/home/p", "/home/p", "/usr/share/games/reelwit",
+         "/home/p/.local/share/reelwit"},
+        {"installed, the XDG data home", true, true, "/x/data", "/home/p", "/home/a", "/usr/share/games/reelwit",
+         "/x/data/reelwit"},
+        {"installed, neither XDG_DATA_HOME nor HOME", true, true, "rel", "", "/home/a", "/usr/share/games/reelwit",
+         "/home/a/.local/share/reelwit"},
+        {"installed, no home at all: nowhere rather than beside the program", true, true, "", "", "",
+         "/usr/share/games/reelwit", ""},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(ChooseDataFolder("/opt/rw", c.writable, c.xdg, c.home), fs::path(c.expected)) << c.name;
+    for (const auto& c : cases) {
+        FolderFacts facts;
+        facts.executableDir = c.installed ? "/usr/games" : "/opt/rw";
+        facts.executableDirWritable = c.writable;
+        facts.installed = c.installed;
+        facts.sharedDataDir = "/usr/share/games/reelwit";
+        facts.xdgDataHome = c.xdg;
+        facts.home = c.home;
+        facts.accountHome = c.account;
+        const GameFolders folders = ChooseGameFolders(facts);
+        EXPECT_EQ(folders.program, fs::path(c.program)) << c.name;
+        EXPECT_EQ(folders.data, fs::path(c.data)) << c.name;
+    }
+}
+
+TEST(GameFoldersForThisProcess, OnlyTheGameRunningFromItsInstalledFolderIsInstalled) {
+    const fs::path root = fs::temp_directory_path() / ("reelwit_installed_" + std::to_string(std::random_device{}()));
+    fs::create_directories(root / "games");
+    fs::create_directories(root / "copy");
+    fs::create_directory_symlink(root / "games", root / "games-link");
+    const fs::path shared = root / "share" / "games" / "reelwit";
+
+    // Root may write everywhere, so writability cannot tell an installed game apart.
+    EXPECT_EQ(GameFoldersForThisProcess(root / "games", root / "games", shared).program, shared);
+    EXPECT_NE(GameFoldersForThisProcess(root / "games", root / "games", shared).data, root / "games");
+    EXPECT_EQ(GameFoldersForThisProcess(root / "games-link", root / "games", shared).program, shared)
+        << "the installed folder reached through a link";
+    EXPECT_EQ(GameFoldersForThisProcess(root / "copy", root / "games", shared).program, root / "copy")
+        << "a copied program folder keeps its own files";
+    EXPECT_EQ(GameFoldersForThisProcess(root / "copy", "", "").program, root / "copy")
+        << "a build not made for installation";
+    fs::remove_all(root);
 }
 
 class DataFolderTest : public ::testing::Test {

@@ -12,8 +12,9 @@ constexpr const char* kUsage =
     "  -h, --help     show this text and end\n"
     "  -v, --version  show the version and end\n"
     "\n"
-    "Saved games and banner texts are kept in the program's own folder when it\n"
-    "may be written to, otherwise in $XDG_DATA_HOME/reelwit (~/.local/share/reelwit).\n"
+    "Saved games and banner texts are kept in $XDG_DATA_HOME/reelwit\n"
+    "(~/.local/share/reelwit); a game started from its build folder keeps them\n"
+    "there instead when that folder may be written to.\n"
     "See man reelwit, or Help > Manual in the game.\n";
 
 }  // namespace

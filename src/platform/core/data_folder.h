@@ -1,9 +1,9 @@
 #pragma once
 // The folder that holds everything the game writes: saved games (<set>.SAV)
-// and banner texts (<set>.BAN), and the game-sets a player adds. It is the
-// program folder itself when the player may write there (a build folder, a
-// copy in the home folder); otherwise the player's own folder under the XDG
-// data home, so that an installation shared by every player stays untouched.
+// and banner texts (<set>.BAN), and the game-sets a player adds. An installed
+// game always keeps it under the player's XDG data home; a build folder or a
+// copied program folder is its own data folder when the player may write
+// there (see ChooseGameFolders).
 // Reading never creates the folder; the first write does.
 #include <filesystem>
 #include <optional>
@@ -44,15 +44,46 @@ private:
     ProgramFolder files_;
 };
 
-// Where the game writes, given the program folder and whether the player may
-// write there: that folder, or "reelwit" under the XDG data home. The data
-// home is $XDG_DATA_HOME when it is an absolute path, otherwise
-// $HOME/.local/share; with neither, the program folder is all there is.
-std::filesystem::path ChooseDataFolder(const std::filesystem::path& programDir, bool programDirWritable,
-                                       std::string_view xdgDataHome, std::string_view home);
+// The two folders the game works with: `program` holds what it comes with
+// (sounds, the manual, the shipped game-sets), `data` what it writes.
+struct GameFolders {
+    std::filesystem::path program;
+    std::filesystem::path data;
+};
 
-// The same for this process: reads XDG_DATA_HOME and HOME and asks the system
-// whether this user may create files in the program folder.
-std::filesystem::path DataFolderForThisUser(const std::filesystem::path& programDir);
+// What decides the folders.
+struct FolderFacts {
+    std::filesystem::path executableDir;  // the folder of the running program
+    bool executableDirWritable = false;   // whether this user may create files there
+    // An installed game: built for installation and running from the folder
+    // it was installed to. It reads its files from sharedDataDir and never
+    // writes beside itself, not even as root.
+    bool installed = false;
+    std::filesystem::path sharedDataDir;
+    std::string_view xdgDataHome;  // $XDG_DATA_HOME
+    std::string_view home;         // $HOME
+    std::string_view accountHome;  // the home folder of the user database
+};
+
+// The player's data home: $XDG_DATA_HOME when it is an absolute path,
+// otherwise .local/share in $HOME or, when HOME is unset or relative, in the
+// home folder of the user database. Empty when none of them is usable.
+std::filesystem::path DataHome(std::string_view xdgDataHome, std::string_view home, std::string_view accountHome);
+
+// An installed game reads from its shared data folder and writes into
+// "reelwit" under the data home. A build folder or a copied program folder
+// reads from the executable's folder and writes there too when the player
+// may, otherwise into "reelwit" under the data home (the executable's folder
+// when there is no data home at all). An installed game without any data home
+// gets no data folder (empty): it has nowhere to write.
+GameFolders ChooseGameFolders(const FolderFacts& facts);
+
+// The same for this process: reads XDG_DATA_HOME, HOME and the user database
+// and asks the system whether this user may create files beside the program.
+// `installedBinDir` and `sharedDataDir` are where an installed build was put
+// (empty for a build that is not made for installation).
+GameFolders GameFoldersForThisProcess(const std::filesystem::path& executableDir,
+                                      const std::filesystem::path& installedBinDir,
+                                      const std::filesystem::path& sharedDataDir);
 
 }  // namespace reelwit
