@@ -243,7 +243,7 @@ TEST_F(GameSetTool, FailingCommandsSayWhyAndWriteNothing) {
         {"a picture that cannot be written", {"pack", "quiz.txt", "-o", "blocked"}, 1, "blocked/QUIZB.BMP"},
         {"unpack of a missing file", {"unpack", "NOSUCH.RWQ", "-o", "nosuch.txt"}, 1, "NOSUCH.RWQ: error: cannot read the file"},
         {"check of a file too short", {"check", "bank.csv"}, 1, "bank.csv:"},
-        {"odds with an argument", {"odds", "x"}, 2, "usage:"},
+        {"odds with an argument", {"odds", "x"}, 2, "reelwit-gameset: odds: unexpected argument x\n\nusage:"},
     };
     const auto before = Files();
     for (const Case& c : cases) {
@@ -251,6 +251,32 @@ TEST_F(GameSetTool, FailingCommandsSayWhyAndWriteNothing) {
         EXPECT_EQ(r.status, c.status) << c.name << "\n" << r.err;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << c.name << "\n" << r.err;
         EXPECT_EQ(Files(), before) << c.name;
+    }
+}
+
+TEST_F(GameSetTool, ACommandLineItCannotReadIsNamedBeforeTheUsage) {
+    const struct {
+        std::vector<std::string> args;
+        const char* problem;
+    } cases[] = {
+        {{}, "no command given"},
+        {{"frobnicate"}, "unknown command frobnicate"},
+        {{"--bogus"}, "unknown option --bogus"},
+        {{"--version", "x"}, "--version takes nothing after it"},
+        {{"check", "--lint"}, "check: no file to check"},
+        {{"check", "--bogus", "quiz.txt"}, "check: unknown option --bogus"},
+        {{"check", "quiz.txt", "--min-questions"}, "check: --min-questions needs a value"},
+        {{"pack"}, "pack: the SOURCE.txt to pack is missing"},
+        {{"pack", "quiz.txt", "other.txt"}, "pack: unexpected argument other.txt"},
+        {{"pack", "quiz.txt", "-o"}, "pack: -o needs a value"},
+        {{"unpack", "--symbols"}, "unpack: --symbols needs a value"},
+        {{"import", "--csv", "bank.csv", "--zip"}, "import: unknown option --zip"},
+    };
+    for (const auto& c : cases) {
+        const Result r = Run(c.args);
+        EXPECT_EQ(r.status, 2) << c.problem;
+        EXPECT_EQ(r.err.rfind("reelwit-gameset: " + std::string(c.problem) + "\n\nusage:\n", 0), 0u)
+            << c.problem << "\n" << r.err;
     }
 }
 

@@ -57,12 +57,37 @@ constexpr const char* kUsage =
     "  reelwit-gameset odds\n"
     "      hit frequency, pay and return of both pay tables, and the share of right\n"
     "      answers at which Slot and Trivia breaks even\n"
-    "  reelwit-gameset --version\n"
+    "  reelwit-gameset -h | --help | --version\n"
     "The game-set's name is the source's base name in capitals, at most seven characters.\n";
 
 int Usage() {
     std::fputs(kUsage, stderr);
     return 2;
+}
+
+// What was wrong with the command line, then the usage: exit status 2.
+int Refuse(const std::string& problem) {
+    std::fprintf(stderr, "reelwit-gameset: %s\n\n", problem.c_str());
+    return Usage();
+}
+
+bool TakesValue(const std::string& command, const std::string& option) {
+    static const std::vector<std::pair<std::string, std::string>> withValue = {
+        {"pack", "-o"},         {"unpack", "-o"},   {"unpack", "--symbols"}, {"check", "--min-questions"},
+        {"import", "-o"},       {"import", "--title"}, {"import", "--symbols"}, {"import", "--map"},
+    };
+    return std::find(withValue.begin(), withValue.end(), std::pair(command, option)) != withValue.end();
+}
+
+// The argument args[i] that `command` could not read: an option it does not
+// take, an option whose value is missing, or one file too many.
+int RefuseArgument(const std::string& command, const std::vector<std::string>& args, std::size_t i) {
+    const std::string& a = args[i];
+    if (a.size() > 1 && a[0] == '-') {
+        if (i + 1 == args.size() && TakesValue(command, a)) return Refuse(command + ": " + a + " needs a value");
+        return Refuse(command + ": unknown option " + a);
+    }
+    return Refuse(command + ": unexpected argument " + a);
 }
 
 void Print(const Diagnostics& d) {
@@ -190,9 +215,9 @@ int Pack(const std::vector<std::string>& args) {
         if (args[i] == "-o" && i + 1 < args.size()) outDir = args[++i];
         else if (args[i] == "--force") force = true;
         else if (source.empty() && args[i][0] != '-') source = args[i];
-        else return Usage();
+        else return RefuseArgument("pack", args, i);
     }
-    if (source.empty()) return Usage();
+    if (source.empty()) return Refuse("pack: the SOURCE.txt to pack is missing");
     Diagnostics out;
     const std::string name = SetName(source);
     CheckSourceName(name, Display(source), out);
@@ -228,9 +253,9 @@ int Unpack(const std::vector<std::string>& args) {
         if (args[i] == "-o" && i + 1 < args.size()) output = args[++i];
         else if (args[i] == "--symbols" && i + 1 < args.size()) theme = args[++i];
         else if (input.empty() && args[i][0] != '-') input = args[i];
-        else return Usage();
+        else return RefuseArgument("unpack", args, i);
     }
-    if (input.empty()) return Usage();
+    if (input.empty()) return Refuse("unpack: the FILE.RWQ to unpack is missing");
     Diagnostics out;
     const auto bytes = ReadWholeFile(input);
     if (!bytes) {
@@ -419,10 +444,10 @@ int Check(const std::vector<std::string>& args) {
             lint = true;
             if (!ParseLintRules(a.substr(7), lintOptions)) return 2;
         } else if (a == "--min-questions" && i + 1 < args.size()) minQuestions = std::max(1, std::atoi(args[++i].c_str()));
-        else if (a[0] == '-') return Usage();
+        else if (a[0] == '-') return RefuseArgument("check", args, i);
         else files.push_back({a, {}, {}, {}, false});
     }
-    if (files.empty()) return Usage();
+    if (files.empty()) return Refuse("check: no file to check");
     for (CheckedFile& file : files) CheckOneFile(file, minQuestions, lint);
     if (lint) {
         // Together, so that a question of one set is compared with every other set's.
@@ -467,7 +492,7 @@ int Import(const std::vector<std::string>& args) {
             options.categoryPlace[m.substr(0, eq)] = place;
             if (colon != std::string::npos) options.placeName[place] = m.substr(colon + 1);
         } else if (a[0] != '-') inputs.emplace_back(a);
-        else return Usage();
+        else return RefuseArgument("import", args, i);
     }
     std::string missing;
     if (kind == Kind::None) missing = "--csv or --opentdb (the form of the files)";
@@ -541,14 +566,14 @@ int Odds() {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);  // picture format plug-ins
-    if (argc < 2) return Usage();
+    if (argc < 2) return Refuse("no command given");
     const std::string command = argv[1];
     const std::vector<std::string> args(argv + 2, argv + argc);
     if (command == "pack") return Pack(args);
     if (command == "unpack") return Unpack(args);
     if (command == "check") return Check(args);
     if (command == "import") return Import(args);
-    if (command == "odds" && args.empty()) return Odds();
+    if (command == "odds") return args.empty() ? Odds() : RefuseArgument("odds", args, 0);
     if (command == "--version" && args.empty()) {
         std::printf("reelwit-gameset (%s)\n", VersionLine().c_str());
         return 0;
@@ -557,5 +582,7 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stdout);
         return 0;
     }
-    return Usage();
+    if (command == "--version") return Refuse("--version takes nothing after it");
+    if (command.size() > 1 && command[0] == '-') return Refuse("unknown option " + command);
+    return Refuse("unknown command " + command);
 }
