@@ -1,5 +1,5 @@
 # Reelwit: `make run` builds and starts the game, `make test` runs every test,
-# `make package` builds a Debian package.
+# `make package` builds the Debian packages.
 SHELL := /bin/bash
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
@@ -48,14 +48,20 @@ test-locales: build
 			ctest --output-on-failure -j $(JOBS)) || exit 1; \
 	done
 
-# A Debian package in $(BUILD)/package/, installing under /usr.
-package: build
-	cmake --build $(BUILD) -j $(JOBS) --target package
+# The Debian source package and its binary packages (reelwit, reelwit-data and
+# reelwit-dbgsym), built by dpkg-buildpackage from a clean copy of the sources
+# and left in $(BUILD)/package/. The package's own run of the tests is left out
+# (nocheck): `make test` runs them on the same sources; PACKAGE_BUILD_OPTIONS=
+# parallel=2 runs them too.
+PACKAGE_BUILD_OPTIONS ?= nocheck parallel=2
+package: deps
+	DEB_BUILD_OPTIONS="$(PACKAGE_BUILD_OPTIONS)" scripts/build-package $(BUILD)/package
 
-# Unpacks the package into a temporary root, plays it from there under a
-# virtual X server and checks it with lintian when that is installed.
+# lintian on every package, then installs them on this machine, plays the
+# installed game as root and as another user under X11 and Wayland, and purges
+# them again (needs root).
 package-check: package
-	scripts/check-package $(BUILD)
+	scripts/check-package $(BUILD)/package
 
 # The whole test suite again under AddressSanitizer (with leak checking) and
 # UndefinedBehaviorSanitizer.

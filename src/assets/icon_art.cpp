@@ -68,16 +68,20 @@ void PaintIconTray(QPainter& painter) {
 
 }  // namespace
 
+void PaintIconArt(QPainter& painter) {
+  PaintIconBody(painter);
+  PaintIconReels(painter);
+  PaintIconTray(painter);
+  PaintIconLever(painter);
+}
+
 QImage PaintIconLarge(int size) {
   QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter painter;
   BeginArt(painter, image);
   painter.scale(size / 256.0, size / 256.0);
-  PaintIconBody(painter);
-  PaintIconReels(painter);
-  PaintIconTray(painter);
-  PaintIconLever(painter);
+  PaintIconArt(painter);
   painter.end();
   return image.convertToFormat(QImage::Format_ARGB32);
 }

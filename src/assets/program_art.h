@@ -5,6 +5,8 @@
 #include <QIcon>
 #include <QImage>
 
+class QPainter;
+
 namespace reelwit::assets {
 
 QImage PaintCabinet();          // 345 x 522
@@ -16,7 +18,9 @@ QImage PaintTitle();            // 200 x 127
 QImage PaintDigitSheet(int colorIndex);  // 181 x 21, colorIndex 0..6
 QImage PaintBonusLight(int state);       // 32 x 41, 0 off, 1 lit (highlight left), 2 lit (highlight right)
 QImage PaintIcon();             // 32 x 32
-QImage PaintIconLarge(int size);  // size x size, for 48/128/256 desktop icons
+QImage PaintIconLarge(int size);  // size x size, for the desktop icons
+// The icon on a 256 x 256 canvas, onto any paint device (a picture, an SVG file).
+void PaintIconArt(QPainter& painter);
 QIcon MakeProgramIcon();        // 32, 48, 128 and 256 px renderings together
 
 }  // namespace reelwit::assets

@@ -1,0 +1,142 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Plays a running Reelwit as a player would, for scripts/check-package.
+
+    play-game.py keys|accessibility SAVE_NAME
+
+Waits for the game's titled window, chooses Slot Only, bets and spins, saves
+the game under SAVE_NAME in the first slot and quits through File > Quit.
+With "keys" the bet and the spin are the B and Enter keys sent by xdotool (X11);
+with "accessibility" they are the buttons' own actions on the accessibility bus,
+as a Wayland compositor without a seat delivers no keys. The menus and the Save
+dialog are worked through the accessibility bus in both cases. Prints what it
+saw; exits 1 with the reason when the game does not behave.
+"""
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+
+def fail(message):
+    print(f"play-game: {message}", file=sys.stderr)
+    sys.exit(1)
+
+
+def find(node, role, name=None):
+    """The first node below `node` with this role (and name)."""
+    try:
+        if node.getRoleName() == role and (name is None or node.name == name):
+            return node
+        children = list(node)
+    except Exception:  # a node that went away while being read
+        return None
+    for child in children:
+        found = find(child, role, name)
+        if found is not None:
+            return found
+    return None
+
+
+def game():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "reelwit":
+            return app
+    return None
+
+
+def wait_for(what, look, seconds=20):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        try:
+            found = look()
+        except Exception:
+            found = None
+        if found:
+            return found
+        time.sleep(0.1)
+    fail(f"{what} did not appear within {seconds} s")
+
+
+def act(node, action="Press"):
+    """Runs a node's action. An action that opens a modal dialog or ends the
+    program answers only later, if ever: its missing reply is no error."""
+    actions = node.queryAction()
+    for i in range(actions.nActions):
+        if actions.getName(i) == action:
+            try:
+                actions.doAction(i)
+            except Exception:
+                pass
+            return
+    fail(f"{node.getRoleName()} '{node.name}' has no action {action}")
+
+
+def label(prefix):
+    def look():
+        board = find(game(), "filler", "Slot machine")
+        for child in board:
+            if child.getRoleName() == "label" and child.name.startswith(prefix):
+                return child.name
+        return None
+    return wait_for(f"the {prefix!r} line", look)
+
+
+def menu_item(*path):
+    node = game()
+    for name in path:
+        node = wait_for(f"the menu item {name}", lambda: find(node, "menu item", name))
+    return node
+
+
+def key(name):
+    window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Reelwit: "],
+                            capture_output=True, text=True).stdout.split()
+    if not window:
+        fail("no window to send keys to")
+    subprocess.run(["xdotool", "windowactivate", "--sync", window[0]], capture_output=True)
+    subprocess.run(["xdotool", "windowfocus", "--sync", window[0]], check=True)
+    subprocess.run(["xdotool", "key", "--window", window[0], name], check=True)
+
+
+def main():
+    if len(sys.argv) != 3 or sys.argv[1] not in ("keys", "accessibility"):
+        fail("usage: play-game.py keys|accessibility SAVE_NAME")
+    mode, save_name = sys.argv[1], sys.argv[2]
+    # Short replies: a modal dialog keeps an action's reply back.
+    pyatspi.setTimeout(500, 5000)
+
+    frame = wait_for("the game's window", lambda: find(game(), "frame"), seconds=30)
+    if not frame.name.startswith("Reelwit: "):
+        fail(f"the window is titled {frame.name!r}")
+    print(f"window: {frame.name}")
+
+    act(menu_item("Options", "Game Mode", "Slot Only"))
+    credits = label("Credits: ")
+    if mode == "keys":
+        key("b")
+    else:
+        act(wait_for("the bet button", lambda: find(game(), "push button", "Place a bet")))
+    wait_for("a bet", lambda: label("Wager: ") != "Wager: 0.00")
+    if mode == "keys":
+        key("Return")
+    else:
+        act(wait_for("the spin button", lambda: find(game(), "push button", "Spin the wheels")))
+    wait_for("a spin", lambda: label("Spins: ") == "Spins: 1", seconds=30)
+    print(f"bet and spun: {credits} -> {label('Credits: ')}, {label('Pay line: ')}")
+
+    act(menu_item("File", "Save"))
+    dialog = wait_for("the Save dialog", lambda: find(game(), "dialog", "Save a Game"))
+    name_field = wait_for("the name field", lambda: find(dialog, "text"))
+    act(wait_for("the first slot", lambda: find(dialog, "push button", "Game Slot #1")))
+    name_field.queryEditableText().setTextContents(save_name)
+    act(wait_for("the OK button", lambda: find(dialog, "push button", "OK")))
+    wait_for("the Save dialog to close", lambda: find(game(), "dialog", "Save a Game") is None)
+    print(f"saved as {save_name!r}")
+
+    act(menu_item("File", "Quit"))
+
+
+if __name__ == "__main__":
+    main()
