@@ -130,7 +130,11 @@ def main():
     dialog = wait_for("the Save dialog", lambda: find(game(), "dialog", "Save a Game"))
     name_field = wait_for("the name field", lambda: find(dialog, "text"))
     act(wait_for("the first slot", lambda: find(dialog, "push button", "Game Slot #1")))
+    # Choosing the slot fills in its name; the game's name is typed over it.
+    field_text = lambda: name_field.queryText().getText(0, -1)
+    wait_for("the slot's name in the name field", lambda: field_text() != "")
     name_field.queryEditableText().setTextContents(save_name)
+    wait_for("the game's name in the name field", lambda: field_text() == save_name)
     act(wait_for("the OK button", lambda: find(dialog, "push button", "OK")))
     wait_for("the Save dialog to close", lambda: find(game(), "dialog", "Save a Game") is None)
     print(f"saved as {save_name!r}")
