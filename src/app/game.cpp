@@ -93,7 +93,9 @@ SaveParts Game::SavePartsOf() {
             [this](int i) { options.SpinSpeed(i); },
             [this] { reelSetup.BuildSlotOnlyReels(); },
             [this] { reelSetup.BuildTriviaReels(); },
-            [this] { RepaintWindow(); }};
+            [this] { RepaintWindow(); },
+            [this](const std::string& name) { accessibleBoard.GameLoaded(name); },
+            [this](int slot) { accessibleBoard.GameSaved(slot); }};
 }
 
 OptionsParts Game::OptionsPartsOf() {
@@ -173,6 +175,9 @@ void Game::ConnectMenus() {
     // F1 opens the manual whenever the Help menu could be opened.
     QObject::connect(new QShortcut(QKeySequence(Qt::Key_F1), window.get()), &QShortcut::activated, window.get(),
                      [this] { if (menus.helpMenu->menuAction()->isEnabled()) options.Manual(); });
+    // F10 opens the menu bar, as on every desktop; during a spin at Auto Play.
+    QObject::connect(new QShortcut(QKeySequence(Qt::Key_F10), window.get()), &QShortcut::activated, window.get(),
+                     [this] { window->OpenMenuBar(); });
     QObject::connect(menus.optionsMenu, &QMenu::aboutToShow, window.get(), [this] { trivia.OptionsMenuOpened(); });
     QObject::connect(window->bannerTimer, &QTimer::timeout, window.get(), [this] { banner.Tick(); });
     QObject::connect(window->leverKnob, &ClickArea::clicked, window.get(), [this] { spin.RequestSpin(); });

@@ -69,7 +69,8 @@ public:
     WindowControls controls;  // the window's controls the parts drive, once it is built
 
     GameSets gameSets{{state.gameSet, state.bank, state.display, state.texts, menus, folder, data, *services.dialogs,
-                       *this, controls, banner, reelSetup}};
+                       *this, controls, banner, reelSetup,
+                       [this](const std::string& title) { accessibleBoard.GameSetOpened(title); }}};
     ReelSetup reelSetup{{state.gameSet, state.reels, graphics}};
     Board board{{state.gameSet, state.bank, state.reels, state.options, graphics, menus, accessibleBoard, *this}};
     Spin spin{SpinPartsOf()};

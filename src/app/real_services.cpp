@@ -12,6 +12,7 @@ Services RealServices::For(const std::filesystem::path& programFolder, const std
     services.sound = &sound;
     services.pump = &pump;
     services.dialogs = &dialogs;
+    sound.WhileWaiting([this] { pump.PumpAllButInput(); });
     services.folder = programFolder;
     services.dataFolder = dataFolder;
     services.endProgram = [] {

@@ -15,13 +15,14 @@
 namespace reelwit {
 namespace {
 
-// The game's own keys: Enter (either key) spins or presses OK, B bets, 1 to 4 answer.
-// 0 for any other key.
+// The game's own keys: Enter (either key) spins or presses OK, B bets, 1 to 4
+// answer, Escape switches Auto Spin off. 0 for any other key.
 int GameKeyCode(const QKeyEvent& event) {
     switch (event.key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter: return Qt::Key_Return;
         case Qt::Key_B:
+        case Qt::Key_Escape:
         case Qt::Key_1: case Qt::Key_2: case Qt::Key_3: case Qt::Key_4:
             return event.key();
         default: return 0;
@@ -137,12 +138,14 @@ bool ReelwitWindow::event(QEvent* event) {
 bool ReelwitWindow::eventFilter(QObject* watched, QEvent* event) {
     // A menu closed with Escape leaves the menu bar holding the keyboard, where
     // B would open the Bank menu and Enter borrow from it. With no menu open,
-    // the game's keys are the game's, and the keyboard goes back to the board.
+    // the game's keys are the game's, and the keyboard goes back to the bet.
     if (watched == menuBar() && event->type() == QEvent::KeyPress && !QApplication::activePopupWidget()) {
         auto* key = static_cast<QKeyEvent*>(event);
         const int code = GameKeyCode(*key);
-        if (code != 0 && !(key->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))) {
-            view->setFocus(Qt::OtherFocusReason);
+        // Escape there leaves the menu bar, as it does everywhere.
+        const bool plain = !(key->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier));
+        if (code != 0 && code != Qt::Key_Escape && plain) {
+            betDome->setFocus(Qt::OtherFocusReason);
             PlayKey(code);
             return true;
         }
@@ -165,6 +168,23 @@ void ReelwitWindow::keyPressEvent(QKeyEvent* event) {
     }
     event->accept();
     PlayKey(code);
+}
+
+void ReelwitWindow::OpenMenuBar() {
+    // The first menu that can open (during a spin that is Auto Play), with
+    // its first entry chosen, as the keyboard opens a menu: the arrows and
+    // Enter go on from there.
+    for (QAction* entry : menuBar()->actions()) {
+        if (!entry->menu() || !entry->isEnabled() || !entry->isVisible()) continue;
+        menuBar()->setActiveAction(entry);
+        for (QAction* item : entry->menu()->actions()) {
+            if (item->isEnabled() && item->isVisible() && !item->isSeparator()) {
+                entry->menu()->setActiveAction(item);
+                break;
+            }
+        }
+        return;
+    }
 }
 
 void ReelwitWindow::PlayKey(int code) {

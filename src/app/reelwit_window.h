@@ -55,6 +55,8 @@ class ReelwitWindow : public QMainWindow {
 public:
     // The window's icon and pictures come from the painted graphics.
     ReelwitWindow(const Graphics& graphics, WindowHandlers handlers);
+    // Opens the menu bar at its first menu that can open, as F10 does.
+    void OpenMenuBar();
 
     BoardView* view = nullptr;
     ClickArea* leverKnob = nullptr;

@@ -1,6 +1,9 @@
 #include "board/accessible_board.h"
 
 #include <QEvent>
+#include <QLabel>
+#include <QMainWindow>
+#include <utility>
 
 #include "board/core/display_state.h"
 #include "gameset/core/open_game_set.h"
@@ -23,6 +26,7 @@ QString Said(const std::string& text) { return QString::fromStdString(text); }
 
 void AccessibleBoard::Build() {
     InstallAccessibility();
+    KeepRepeatsFromReaders();
     NameControls();
     OrderTheFocus();
     PlaceTexts();
@@ -52,6 +56,18 @@ void AccessibleBoard::NameControls() {
     window.questionPanel->okButton->setAccessibleName(QStringLiteral("OK"));
 }
 
+void AccessibleBoard::KeepRepeatsFromReaders() {
+    // The hints point at the bet and the lever, which say the same; each
+    // answer's text is read with its button's number.
+    const WindowControls& window = parts_.controls;
+    KeepFromScreenReaders(window.betHintPicture);
+    KeepFromScreenReaders(window.spinHintPicture);
+    for (QLabel* label : window.questionPanel->answerLabels) KeepFromScreenReaders(label);
+    MakeGroup(window.questionPanel);
+    // The question is said with the panel's name; its text stays for review.
+    MakeParagraph(window.questionPanel->questionLabel);
+}
+
 void AccessibleBoard::OrderTheFocus() {
     // Tab goes from the board to the bet, the lever, the answers and OK.
     const WindowControls& window = parts_.controls;
@@ -59,6 +75,9 @@ void AccessibleBoard::OrderTheFocus() {
     QWidget* lever = window.leverKnob;
     QWidget* dome = window.betDome;
     for (QWidget* control : {lever, dome}) control->setFocusPolicy(Qt::TabFocus);
+    // The board itself does nothing with the focus: the bet has it at start.
+    window.view->setFocusPolicy(Qt::ClickFocus);
+    dome->setFocus(Qt::OtherFocusReason);
     QWidget::setTabOrder(window.view, dome);
     QWidget::setTabOrder(dome, lever);
     QWidget* previous = lever;
@@ -70,6 +89,7 @@ void AccessibleBoard::OrderTheFocus() {
     panel.okButton->setFocusPolicy(Qt::TabFocus);
     QWidget::setTabOrder(previous, panel.okButton);
     panel.installEventFilter(this);
+    window.window->installEventFilter(this);
 }
 
 void AccessibleBoard::PlaceTexts() {
@@ -123,26 +143,85 @@ void AccessibleBoard::SpinSettled() {
     SpinOutcome outcome;
     outcome.payLine = PayLineSymbols();
     if (reels.winMultiplier > 0) {
-        outcome.result = parts_.controls.questionPanel->isHidden() ? SpinResult::Paid : SpinResult::Question;
-        outcome.amount = WinAmount();
+        const bool asking = !parts_.controls.questionPanel->isHidden() && !question_.empty();
+        outcome.result = asking ? SpinResult::Question : SpinResult::Paid;
+        outcome.amount = asking ? questionAmount_ : WinAmount();
         outcome.bonus = bonusPaid_;
     }
     texts_.payLine->SetText(QStringLiteral("Pay line: ") + Said(PayLineReading(outcome.payLine, Names())));
-    texts_.win->SetText(reels.winMultiplier > 0
-                            ? QStringLiteral("Win: ") + QString::fromStdString(FormatGrouped(WinAmount())) +
-                                  QStringLiteral(" credits")
-                            : QStringLiteral("Win: none"));
-    texts_.news->Announce(Said(SpinAnnouncement(outcome, Names())));
-    if (outcome.result == SpinResult::Question) AskingStarted();
+    texts_.win->SetText(QStringLiteral("Win: ") + Said(WinReading(outcome.result, outcome.amount)));
+    if (outcome.result == SpinResult::Question)
+        AskingStarted(Said(QuestionAnnouncement(outcome.payLine, Names(), question_)));
+    else
+        Say(SpinAnnouncement(outcome, Names()));
 }
 
-void AccessibleBoard::AnswerSettled(bool right) {
+void AccessibleBoard::QuestionShown(const std::string& category, const std::string& question, float amount) {
+    question_ = QuestionReading(category, question, amount);
+    questionAmount_ = amount;
+}
+
+void AccessibleBoard::AnswerSettled(bool right, float amount) {
     if (!built_) return;
-    texts_.news->Announce(Said(AnswerAnnouncement(right, WinAmount(), right ? bonusPaid_ : 0)));
-    parts_.controls.questionPanel->okButton->setFocus(Qt::OtherFocusReason);
+    QuestionPanel& panel = *parts_.controls.questionPanel;
+    const SpinResult result = right ? SpinResult::Paid : SpinResult::Loss;
+    texts_.win->SetText(QStringLiteral("Win: ") + Said(WinReading(result, amount)));
+    // The judgement is read with OK, which takes the focus: an announcement
+    // would be cut short by the focus moving.
+    const QString judgement = Said(AnswerAnnouncement(right, amount, right ? bonusPaid_ : 0));
+    lastSaid_ = judgement;
+    question_.clear();
+    panel.setAccessibleName(QStringLiteral("Trivia question"));
+    panel.okButton->setAccessibleDescription(judgement);
+    panel.okButton->setFocus(Qt::OtherFocusReason);
 }
 
-QString AccessibleBoard::LastAnnouncement() const { return built_ ? texts_.news->Text() : QString(); }
+void AccessibleBoard::BetPlaced() {
+    if (built_) Say(BetAnnouncement(parts_.bank.spinWager, parts_.bank.credits));
+}
+
+void AccessibleBoard::Borrowed(float loan) {
+    if (built_) Say(LoanAnnouncement(loan, parts_.bank.credits));
+}
+
+void AccessibleBoard::GameSetOpened(const std::string& title) {
+    gameSetTitle_ = title;
+    if (built_) Say(GameSetAnnouncement(title, parts_.bank.credits));
+}
+
+void AccessibleBoard::GameLoaded(const std::string& name) {
+    if (built_) Say(LoadAnnouncement(name, parts_.bank.credits));
+}
+
+void AccessibleBoard::GameSaved(int slot) {
+    if (built_) Say(SaveAnnouncement(slot));
+}
+
+void AccessibleBoard::AutoSpinSwitched(bool on) {
+    if (!built_) return;
+    const bool spinning = parts_.display.menusEnabled == 0 && parts_.controls.questionPanel->isHidden();
+    Say(on ? "Auto Spin on" : spinning ? "Auto Spin off: this spin is the last" : "Auto Spin off");
+}
+
+void AccessibleBoard::KeyRefused(const QString& why) {
+    if (built_) Say(why.toStdString());
+}
+
+void AccessibleBoard::Say(const std::string& text) {
+    lastSaid_ = Said(text);
+    // While a dialog holds the window (Save, Load), the sentence waits for the
+    // window to be active again: a reader would cut it short as it speaks
+    // the window that came back.
+    if (parts_.controls.window->isVisible() && !parts_.controls.window->isActiveWindow()) {
+        waiting_ = lastSaid_;
+        return;
+    }
+    texts_.news->Announce(lastSaid_);
+}
+
+QString AccessibleBoard::LastAnnouncement() const { return lastSaid_; }
+
+QString AccessibleBoard::PanelReading() const { return parts_.controls.questionPanel->accessibleName(); }
 
 CategoryNames AccessibleBoard::Names() const {
     CategoryNames names;
@@ -165,16 +244,41 @@ float AccessibleBoard::WinAmount() const { return parts_.reels.winMultiplier * p
 void AccessibleBoard::BonusPaid(float amount) { bonusPaid_ = amount; }
 
 bool AccessibleBoard::eventFilter(QObject* watched, QEvent* event) {
-    // The lever takes the focus back when the question closes.
-    if (event->type() == QEvent::Hide && !event->spontaneous() && watched == parts_.controls.questionPanel)
-        parts_.controls.leverKnob->setFocus(Qt::OtherFocusReason);
+    QuestionPanel* panel = parts_.controls.questionPanel;
+    if (watched == panel && !event->spontaneous() &&
+        (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
+        const bool shown = event->type() == QEvent::Show;
+        ReportShown(panel, shown);
+        // The lever takes the focus back when the question closes.
+        if (!shown) {
+            panel->okButton->setAccessibleDescription(QString());
+            parts_.controls.leverKnob->setFocus(Qt::OtherFocusReason);
+        }
+    }
+    // Once the window is first on the screen, the game-set and the credits are
+    // said; when it comes back from a dialog, what waited for it.
+    if (watched == parts_.controls.window && event->type() == QEvent::WindowActivate) {
+        if (!greeted_ && !gameSetTitle_.empty())
+            waiting_ = Said(GameSetAnnouncement(gameSetTitle_, parts_.bank.credits));
+        greeted_ = true;
+        if (!waiting_.isEmpty())
+            QMetaObject::invokeMethod(this, [this] {
+                const QString text = std::exchange(waiting_, QString());
+                if (!text.isEmpty()) texts_.news->Announce(text);
+            }, Qt::QueuedConnection);
+    }
     return false;
 }
 
-void AccessibleBoard::AskingStarted() {
+void AccessibleBoard::AskingStarted(const QString& reading) {
     // Keyboard focus follows the question: its first answer now, OK once it
     // is judged, the lever when it closes. Keys reach the game wherever it is.
+    // The panel's name is the question: a reader says it as the focus moves
+    // in, before the answer, and nothing cuts it short.
     QuestionPanel& panel = *parts_.controls.questionPanel;
+    panel.setAccessibleName(reading);
+    panel.questionLabel->setAccessibleName(panel.questionLabel->text().trimmed());
+    lastSaid_ = reading;
     for (std::size_t row = 0; row < 4; ++row)
         panel.answerButtons[row]->setAccessibleName(QString::number(row + 1) + QStringLiteral(": ") +
                                                panel.answerLabels[row]->text().trimmed());

@@ -46,13 +46,31 @@ public:
 
     // The bonus pool has just been paid out; the next announcement says so.
     void BonusPaid(float amount);
-    // Announces how the spin ended, once it is evaluated.
+    // The question panel shows a question of the category (UTF-8) that a
+    // right answer pays `amount` for.
+    void QuestionShown(const std::string& category, const std::string& question, float amount);
+    // Announces how the spin ended, once it is evaluated; a question is read
+    // with its first answer.
     void SpinSettled();
-    // Announces the judgement of an answer.
-    void AnswerSettled(bool right);
+    // Announces the judgement of an answer that paid `amount` (0 when wrong).
+    void AnswerSettled(bool right, float amount);
 
-    // The last announcement, as a screen reader was told it.
+    // The short announcements after the player's own commands.
+    void BetPlaced();
+    void Borrowed(float loan);
+    void GameSetOpened(const std::string& title);  // at start and after New Game
+    void GameLoaded(const std::string& name);
+    void GameSaved(int slot);
+    void AutoSpinSwitched(bool on);
+    // A key that does nothing now says why.
+    void KeyRefused(const QString& why);
+
+    // The last sentence a screen reader was told: announced, or read with
+    // the control that took the focus.
     QString LastAnnouncement() const;
+    // The name the question panel is read by: the open question, or its
+    // plain name when no question waits.
+    QString PanelReading() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -74,14 +92,22 @@ private:
     CategoryNames Names() const;
     std::array<int, 3> PayLineSymbols() const;
     float WinAmount() const;
+    void Say(const std::string& text);
+    void KeepRepeatsFromReaders();
     // Names the answer buttons and gives the first one the focus.
-    void AskingStarted();
+    void AskingStarted(const QString& reading);
 
     AccessibleBoardParts parts_;
     bool built_ = false;
     Texts texts_{};
     std::int32_t spinSeen_ = -1;
     float bonusPaid_ = 0;  // since the wheels last started
+    std::string question_;  // the open question as it is read
+    float questionAmount_ = 0;
+    QString lastSaid_;
+    QString waiting_;  // said once the window is active again
+    std::string gameSetTitle_;
+    bool greeted_ = false;
 };
 
 }  // namespace reelwit

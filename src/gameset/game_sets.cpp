@@ -135,7 +135,10 @@ void GameSets::ChooseGame(int index) {
     // Equal titles open the first of them.
     for (const Entry& entry : gameSetsByTitle_) {
         if (entry.title == title) {
-            if (LoadGameSet(entry.path)) SetCaption(title);
+            if (LoadGameSet(entry.path)) {
+                SetCaption(title);
+                if (parts_.opened) parts_.opened(Win1252ToUtf8(title));
+            }
             return;
         }
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -33,6 +34,7 @@ struct GameSetParts {
     const WindowControls& controls;
     Banner& banner;   // reads the game-set's banner text
     ReelSetup& reelSetup;  // builds the wheels from its symbols
+    std::function<void(const std::string& title)> opened;  // a game-set is open, with its credits
 };
 
 class GameSets {

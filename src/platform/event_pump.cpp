@@ -6,4 +6,8 @@ namespace reelwit {
 
 void QtEventPump::PumpOnce() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
+void QtEventPump::PumpAllButInput() {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers);
+}
+
 }  // namespace reelwit

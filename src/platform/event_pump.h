@@ -6,6 +6,7 @@ namespace reelwit {
 class QtEventPump final : public EventPump {
 public:
     void PumpOnce() override;
+    void PumpAllButInput() override;
 };
 
 }  // namespace reelwit

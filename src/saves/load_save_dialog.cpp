@@ -43,6 +43,8 @@ LoadSaveDialog::LoadSaveDialog(QWidget* parent, bool saveMode, const SlotNames& 
 
     nameField = new SlotNameField(this);
     nameField->setGeometry(144, 8, 161, 25);
+    nameField->setAccessibleName(QStringLiteral("Name of Game"));
+    promptLabel->setBuddy(nameField);
     nameField->hide();
 
     const QFont slotFont = DialogFont(8.25, false);

@@ -145,7 +145,7 @@ void Saves::SaveGame(int slot, const std::string& name) {
     const auto bytes = ReadPart(*path, 0, kLargestSaveFile + 1, "saved", kSaveTitle);
     if (!bytes || bytes->size() > kLargestSaveFile) return;
     const SaveSlotRecord record = MakeSlotRecord(Utf8ToWin1252(name), v);
-    WriteFile(*lock, ApplySlot(*bytes, slot, record), "written", kSaveTitle);
+    if (WriteFile(*lock, ApplySlot(*bytes, slot, record), "written", kSaveTitle) && parts_.saved) parts_.saved(slot);
 }
 
 void Saves::LoadGame(int slot) {
@@ -156,8 +156,8 @@ void Saves::LoadGame(int slot) {
     const auto bytes =
         ReadPart(*path, kSlotStride * static_cast<std::size_t>(slot), kSlotRecordSize, "loaded", kLoadTitle);
     if (!bytes) return;
-    const SlotValues v = ReadSlotValues(bytes->size() == kSlotRecordSize ? SaveSlotRecord::Decode(*bytes)
-                                                                         : EmptySlot(slot));
+    const SaveSlotRecord record = bytes->size() == kSlotRecordSize ? SaveSlotRecord::Decode(*bytes) : EmptySlot(slot);
+    const SlotValues v = ReadSlotValues(record);
     Bank& bank = parts_.bank;
     ReelState& reels = parts_.reels;
     // Money is kept to the cent, whatever a hand-edited slot holds.
@@ -180,6 +180,7 @@ void Saves::LoadGame(int slot) {
     // The options above redraw only when they are applied; the loaded credits,
     // pool, spins and symbols must show whatever the slot held.
     parts_.repaintWindow();
+    if (parts_.loaded) parts_.loaded(Win1252ToUtf8(Trimmed(record.slotName)));
 }
 
 void Saves::LoadSaveCommand(int index) {

@@ -36,6 +36,8 @@ struct SaveParts {
     std::function<void()> buildSlotOnlyReels;
     std::function<void()> buildTriviaReels;
     std::function<void()> repaintWindow;
+    std::function<void(const std::string& name)> loaded;  // a slot was loaded (its name, UTF-8)
+    std::function<void(int slot)> saved;                  // the game was written into the slot
 };
 
 class Saves {

@@ -24,6 +24,7 @@
 #include "sound/game_sounds.h"
 #include "ui/core/option_settings.h"
 #include "ui/menus.h"
+#include "ui/question_panel.h"
 #include "ui/window_controls.h"
 
 namespace reelwit {
@@ -51,16 +52,27 @@ void Apply(const Stake& stake, Bank& bank) {
 void Spin::KeyDown(int& keyCode) {
     if (keyCode == Qt::Key_Return) {
         keyCode = 0;
+        if (parts_.display.menusEnabled != 1) parts_.accessibleBoard.KeyRefused(Busy());
         RequestSpin();
     } else if (keyCode == Qt::Key_B) {
         PlaceBet();
+    } else if (keyCode == Qt::Key_Escape) {
+        StopAutoSpin();
     }
+}
+
+QString Spin::Busy() const {
+    return parts_.controls.questionPanel->isHidden() ? QStringLiteral("The wheels are still turning")
+                                                     : QStringLiteral("A question is open");
 }
 
 void Spin::PlaceBet() {
     Bank& bank = parts_.bank;
     DisplayState& display = parts_.display;
-    if (display.menusEnabled != 1) return;
+    if (display.menusEnabled != 1) {
+        parts_.accessibleBoard.KeyRefused(Busy() + QStringLiteral(": no bets now"));
+        return;
+    }
     const Bet bet = TakeBet(StakeOf(bank), bank.betUnit, bank.maxWager);
     if (bet.refusal) {
         ShowRefusal(*bet.refusal);
@@ -70,6 +82,7 @@ void Spin::PlaceBet() {
     Apply(bet.after, bank);
     parts_.board.DrawLedNumbers();
     parts_.screen.ShowClient();
+    parts_.accessibleBoard.BetPlaced();
     if (bet.startsSpin) RequestSpin();
 }
 
@@ -145,10 +158,10 @@ void Spin::AnimateSpin() {
     const auto delay = static_cast<std::uint32_t>(parts_.options.spinDelay);
     FramePacer pacer = Pacer();
 
-    // The lever is pulled down in eight steps; nothing else is handled meanwhile.
+    // The lever is pulled down in eight steps; the player's input waits meanwhile.
     pacer.Start(delay);
     for (int k = 1; k <= 8; ++k) {
-        pacer.WaitWithoutPumping();
+        pacer.WaitHoldingInput();
         BlockCopy(client, 345, 113 + 15 * k, 101, 70, g.handle[1], 0, 0);
         BlockCopy(client, 345, 128 + 15 * k, 101, 70, g.handle[0], 0, 0);
         parts_.screen.FlushClient();
@@ -244,7 +257,7 @@ void Spin::PlayCelebration() {
     FramePacer pacer = Pacer();
     pacer.Start(kCelebrationStep);
     for (int n = 0; n < 60 && !parts_.screen.Ending(); ++n) {
-        pacer.WaitWithoutPumping();
+        pacer.WaitHoldingInput();
         if (n % 12 == 0) parts_.sounds.PlayBonusSound();
         ShowLight((n + 1) % 2 == 1 ? 2 : 1);
     }
@@ -276,8 +289,17 @@ void Spin::Borrow(int index) {
     parts_.bank.credits = AddMoney(parts_.bank.credits, kLoans[index]);
     parts_.board.DrawLedNumbers();
     parts_.screen.ShowClient();
+    parts_.accessibleBoard.Borrowed(kLoans[index]);
 }
 
-void Spin::AutoSpinCommand() { parts_.menus.autoSpinAction->setChecked(!parts_.menus.autoSpinAction->isChecked()); }
+void Spin::AutoSpinCommand() {
+    QAction* autoSpin = parts_.menus.autoSpinAction;
+    autoSpin->setChecked(!autoSpin->isChecked());
+    parts_.accessibleBoard.AutoSpinSwitched(autoSpin->isChecked());
+}
+
+void Spin::StopAutoSpin() {
+    if (parts_.menus.autoSpinAction->isChecked()) AutoSpinCommand();
+}
 
 }  // namespace reelwit

@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 #include <functional>
 #include <utility>
 
@@ -49,7 +50,8 @@ class Spin {
 public:
     explicit Spin(SpinParts parts) : parts_(std::move(parts)) {}
 
-    // Enter spins (the key is consumed: keyCode becomes 0), B bets.
+    // Enter spins (the key is consumed: keyCode becomes 0), B bets, Escape
+    // switches Auto Spin off: the spin under way is the last of the run.
     void KeyDown(int& keyCode);
     void PlaceBet();
     void RequestSpin();
@@ -63,8 +65,11 @@ public:
     void PayBonus(float bonus);
     void Borrow(int index);
     void AutoSpinCommand();
+    void StopAutoSpin();
 
 private:
+    // Why a bet or a spin cannot be asked for now.
+    QString Busy() const;
     // One spin request; true when Auto Spin asks for the next one.
     bool RunOneSpin();
     void ShowRefusal(WagerRefusal refusal);

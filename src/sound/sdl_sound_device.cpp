@@ -273,7 +273,10 @@ void SdlSoundDevice::Start(const Chunk* chunk, unsigned flags) {
 void SdlSoundDevice::WaitForEnd(const Chunk* chunk) {
     const Uint32 limit = ChunkMilliseconds(*chunk) + kWaitSlackMs;
     const Uint32 start = sdl_->GetTicks();
-    while (Playing() && sdl_->GetTicks() - start < limit) sdl_->Delay(kWaitStepMs);
+    while (Playing() && sdl_->GetTicks() - start < limit) {
+        if (whileWaiting_) whileWaiting_();
+        sdl_->Delay(kWaitStepMs);
+    }
 }
 
 }  // namespace reelwit

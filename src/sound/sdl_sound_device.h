@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
@@ -33,6 +34,10 @@ public:
 
     void PlayMemory(const std::string& wavBytes, unsigned flags) override;
     void PlayFile(const std::filesystem::path& path, unsigned flags) override;
+
+    // Runs on every step of a wait for a sound's end, so that the program
+    // still answers what is not the player's input while the sound holds it.
+    void WhileWaiting(std::function<void()> pass) { whileWaiting_ = std::move(pass); }
 
     // False when no audio device could be opened: every call is then silent
     // and returns at once.
@@ -90,6 +95,7 @@ private:
     bool defaultTried_ = false;
     const Chunk* current_ = nullptr;
     bool lastWasDefault_ = false;
+    std::function<void()> whileWaiting_;
 };
 
 }  // namespace reelwit

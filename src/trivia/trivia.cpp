@@ -71,6 +71,9 @@ void Trivia::ShowPanel(int category) {
     for (int row = 0; row < 4; ++row)
         panel.answerLabels[static_cast<std::size_t>(row)]->setText(FromGameText(shownAnswers_[static_cast<std::size_t>(row)]));
     panel.categoryLabel->setText(FromGameText(Trimmed(gameSet.header.CategoryName(category))));
+    parts_.accessibleBoard.QuestionShown(Win1252ToUtf8(Trimmed(gameSet.header.CategoryName(category))),
+                                         Win1252ToUtf8(Trimmed(gameSet.currentQuestion.QuestionText())),
+                                         Settle(true).shownAmount);
     panel.show();
     panel.raise();
 }
@@ -99,7 +102,7 @@ void Trivia::AnswerClicked(int index) {
         parts_.sounds.PlayLossSound();
         bank.spinWager = 0;
     }
-    parts_.accessibleBoard.AnswerSettled(right);
+    parts_.accessibleBoard.AnswerSettled(right, right ? settled.shownAmount : 0);
 }
 
 AnswerSettlement Trivia::Settle(bool right) const {
@@ -145,11 +148,19 @@ bool Trivia::KeyDown(int keyCode) {
     if (panel.isHidden()) return false;
     if (keyCode >= Qt::Key_1 && keyCode <= Qt::Key_4) {
         QPushButton* button = panel.answerButtons[static_cast<std::size_t>(keyCode - Qt::Key_1)];
-        if (!button->isHidden() && button->isEnabled()) AnswerClicked(keyCode - Qt::Key_1);
+        if (!button->isHidden() && button->isEnabled())
+            AnswerClicked(keyCode - Qt::Key_1);
+        else if (panel.okButton->isHidden())
+            parts_.accessibleBoard.KeyRefused(QStringLiteral("This question has no answer ") + QChar(keyCode));
+        else
+            parts_.accessibleBoard.KeyRefused(QStringLiteral("Already answered: Enter closes the question"));
         return true;
     }
     if (keyCode == Qt::Key_Return) {
-        if (!panel.okButton->isHidden()) OkClicked();
+        if (!panel.okButton->isHidden())
+            OkClicked();
+        else
+            parts_.accessibleBoard.KeyRefused(QStringLiteral("Answer first, with the keys 1 to 4"));
         return true;
     }
     return false;

@@ -23,6 +23,9 @@ AboutDialog::AboutDialog(QWidget* parent, const AboutInfo& info, const QIcon& ic
         aboutIcon[i]->setPixmap(picture);
     }
 
+    // A reader names the box by the program's name line as the focus enters it:
+    // the line is too short to be read among the box's loose texts.
+    textFrame->setAccessibleName(QString::fromStdString(info.nameLine));
     nameLabel = new QLabel(QString::fromStdString(info.nameLine), textFrame);
     nameLabel->setTextFormat(Qt::PlainText);
     nameLabel->setGeometry(40, 16, 233, 25);

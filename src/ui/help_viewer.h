@@ -7,6 +7,14 @@
 
 namespace reelwit {
 
+// The manual's page: a text browser that screen readers read as a text with
+// a reading place, line by line, rather than as one long label.
+class ManualPage : public QTextBrowser {
+    Q_OBJECT
+public:
+    using QTextBrowser::QTextBrowser;
+};
+
 class HelpViewer : public QDialog {
     Q_OBJECT
 public:
@@ -14,7 +22,7 @@ public:
     // says why it cannot be shown.
     HelpViewer(QWidget* parent, const std::filesystem::path& helpFile);
 
-    QTextBrowser* browser = nullptr;
+    ManualPage* browser = nullptr;
     bool ShowsManual() const { return showsManual_; }
 
 private:

@@ -9,8 +9,9 @@
 namespace reelwit {
 namespace {
 
-QLabel* TransparentLabel(QWidget* parent, QRect geometry, const QFont& font, int color) {
-    auto* label = new QLabel(parent);
+template <typename Label = QLabel>
+Label* TransparentLabel(QWidget* parent, QRect geometry, const QFont& font, int color) {
+    auto* label = new Label(parent);
     // Questions, answers and category names come from the game-set: never markup.
     label->setTextFormat(Qt::PlainText);
     label->setGeometry(geometry);
@@ -27,7 +28,8 @@ QuestionPanel::QuestionPanel(QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(false);
     caption_ = QStringLiteral("Trivia Qustion");
 
-    questionLabel = TransparentLabel(this, {8, 24, 281, 41}, DialogFont(8.25, true), palette::kYellow);
+    questionLabel =
+        TransparentLabel<QuestionText>(this, {8, 24, 281, 41}, DialogFont(8.25, true), palette::kYellow);
     QFont italic = questionLabel->font();
     italic.setItalic(true);
     questionLabel->setFont(italic);

@@ -11,6 +11,14 @@
 
 namespace reelwit {
 
+// The question's text, a class of its own so that screen readers can be
+// told how to read it.
+class QuestionText : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+};
+
 class QuestionPanel : public QWidget {
     Q_OBJECT
 public:
@@ -23,7 +31,7 @@ public:
     void SetAnswerColor(int row, int paletteIndex);
     int AnswerColor(int row) const { return answerColors_[static_cast<std::size_t>(row)]; }
 
-    QLabel* questionLabel = nullptr;
+    QuestionText* questionLabel = nullptr;
     std::array<QPushButton*, 4> answerButtons{};
     std::array<QLabel*, 4> answerLabels{};
     QLabel* categoryLabel = nullptr;

@@ -60,5 +60,27 @@ TEST(BoardReading, AnswerAnnouncements) {
     EXPECT_EQ(AnswerAnnouncement(true, 20, 250.5f), "Right answer: 20 credits, and the bonus pool: 250.50 credits");
 }
 
+TEST(BoardReading, WinTextsAndTheQuestion) {
+    EXPECT_EQ(WinReading(SpinResult::Loss, 12), "none");
+    EXPECT_EQ(WinReading(SpinResult::Paid, 1200), "1,200 credits");
+    EXPECT_EQ(WinReading(SpinResult::Question, 15), "question for 15 credits");
+    EXPECT_EQ(QuestionReading("Capitals", "Geneva is the capital of Switzerland.", 10),
+              "Capitals: Geneva is the capital of Switzerland. A right answer pays 10 credits.");
+}
+
+TEST(BoardReading, CommandAnnouncementsGroupTheCredits) {
+    const struct { float amount; const char* spoken; } money[] = {
+        {0, "0.00"}, {2, "2.00"}, {498, "498.00"}, {1498, "1,498.00"}, {1320.5f, "1,320.50"},
+        {1000000, "1,000,000.00"}, {123456.78f, "123,456.78"}, {-1234.5f, "-1,234.50"},
+    };
+    for (const auto& m : money) EXPECT_EQ(MoneySpoken(m.amount), m.spoken) << m.amount;
+    EXPECT_EQ(BetAnnouncement(2, 498), "Wager 2.00, credits 498.00");
+    EXPECT_EQ(LoanAnnouncement(500, 1498), "Borrowed 500: credits 1,498.00");
+    EXPECT_EQ(LoanAnnouncement(1000, 1000), "Borrowed 1,000: credits 1,000.00");
+    EXPECT_EQ(GameSetAnnouncement("World History", 500), "World History: credits 500.00");
+    EXPECT_EQ(LoadAnnouncement("Blind run", 1320), "Loaded Blind run: credits 1,320.00");
+    EXPECT_EQ(SaveAnnouncement(3), "Saved in slot 4");
+}
+
 }  // namespace
 }  // namespace reelwit

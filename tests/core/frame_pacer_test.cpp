@@ -20,7 +20,9 @@ public:
         ++pumps;
         clock_.Advance(costs.empty() ? 0 : costs[static_cast<std::size_t>(pumps) % costs.size()]);
     }
+    void PumpAllButInput() override { holdingPassTimes.push_back(clock_.TickCount()); }
     int pumps = 0;
+    std::vector<std::uint32_t> holdingPassTimes;  // when the passes that held the input came
     std::vector<std::uint32_t> costs;  // milliseconds each pass takes, in turn
 
 private:
@@ -73,7 +75,7 @@ TEST_P(FramePacerTest, ASlowPassDelaysTheNextFrameWithoutBunchingTheOnesAfter) {
         EXPECT_GE(paced.frameTimes[i] - paced.frameTimes[i - 1], delay + 1) << "frame " << i;
 }
 
-TEST_P(FramePacerTest, WaitingWithoutPumpingHandlesNoEvents) {
+TEST_P(FramePacerTest, WaitingHoldsTheInputButAnswersEveryFewMilliseconds) {
     const std::uint32_t delay = GetParam();
     FakeClock clock;
     CountingPump pump(clock);
@@ -81,10 +83,18 @@ TEST_P(FramePacerTest, WaitingWithoutPumpingHandlesNoEvents) {
     pacer.Start(delay);
     const std::uint32_t start = clock.TickCount();
     for (int k = 1; k <= 8; ++k) {
-        pacer.WaitWithoutPumping();
+        pacer.WaitHoldingInput();
         EXPECT_EQ(clock.TickCount(), start + k * (delay + 1));
     }
+    // No pass handles the player's input; the others come from the start to
+    // the end of the wait, never more than a step apart.
     EXPECT_EQ(pump.pumps, 0);
+    const std::vector<std::uint32_t>& passes = pump.holdingPassTimes;
+    ASSERT_FALSE(passes.empty());
+    EXPECT_EQ(passes.front(), start);
+    EXPECT_EQ(passes.back(), start + 8 * (delay + 1));
+    for (std::size_t i = 1; i < passes.size(); ++i)
+        EXPECT_LE(passes[i] - passes[i - 1], FramePacer::kHoldStep) << "pass " << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySpeed, FramePacerTest, ::testing::Values(10u, 25u, 40u, 45u, 60u),
@@ -101,7 +111,7 @@ TEST(FramePacer, StopsAtOnceWhenTheProgramEnds) {
     FramePacer pacer(clock, pump, [&] { return ending; });
     pacer.Start(60);
     const std::uint32_t before = clock.TickCount();
-    pacer.WaitWithoutPumping();
+    pacer.WaitHoldingInput();
     EXPECT_EQ(clock.TickCount(), before);
 }
 

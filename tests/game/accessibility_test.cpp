@@ -4,7 +4,9 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QMenuBar>
 #include <QTest>
+#include <QShortcut>
 
 #include "app/reelwit_window.h"
 #include "support/game_fixture.h"
@@ -142,9 +144,15 @@ TEST_F(AccessibilityTest, AQuestionHasNamedAnswersAndEachStepIsAnnounced) {
     ScriptStops(fixture.random, 4, 0, 4);
     game->spin.RequestSpin();
     ASSERT_FALSE(Panel().isHidden());
-    EXPECT_EQ(game->accessibleBoard.LastAnnouncement(), "Two Music and a wild: a win, a question for 12 credits");
+    // The panel is read as the focus moves into it: the win, the category,
+    // the question and its pay, before the first answer.
+    const QString question = "Two Music and a wild: a win. Music: " + Panel().questionLabel->text().trimmed() +
+                             " A right answer pays 12 credits.";
+    EXPECT_EQ(game->accessibleBoard.PanelReading(), question);
+    EXPECT_EQ(game->accessibleBoard.LastAnnouncement(), question);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&Panel())->role(), QAccessible::Grouping);
     EXPECT_EQ(Text("Pay line: "), "Pay line: Music, wild, Music");
-    EXPECT_EQ(Text("Win: "), "Win: 12 credits");
+    EXPECT_EQ(Text("Win: "), "Win: question for 12 credits");
     ExpectTextsReadTheLeds();
     for (int row = 0; row < 4; ++row) {
         const QString name = QString::number(row + 1) + ": " + Panel().answerLabels[row]->text().trimmed();
@@ -157,14 +165,19 @@ TEST_F(AccessibilityTest, AQuestionHasNamedAnswersAndEachStepIsAnnounced) {
 
     game->trivia.AnswerClicked(RightRow());
     EXPECT_EQ(game->accessibleBoard.LastAnnouncement(), "Right answer: 12 credits");
+    EXPECT_EQ(Text("Win: "), "Win: 12 credits");
     QAccessibleInterface* ok = Named("OK");
     ASSERT_NE(ok, nullptr);
     EXPECT_EQ(ok->role(), QAccessible::Button);
+    // OK tells the judgement as it takes the focus.
+    EXPECT_EQ(ok->text(QAccessible::Description), "Right answer: 12 credits");
     EXPECT_FALSE(ok->state().invisible);
     EXPECT_EQ(game->window->focusWidget(), Panel().okButton);
 
     game->trivia.OkClicked();
     EXPECT_EQ(game->window->focusWidget(), game->window->leverKnob);
+    EXPECT_EQ(game->accessibleBoard.PanelReading(), "Trivia question");
+    EXPECT_EQ(Panel().okButton->accessibleDescription(), "");
     EXPECT_EQ(Text("Collected: "), "Collected: Music");
     ExpectTextsReadTheLeds();
 }
@@ -175,6 +188,7 @@ TEST_F(AccessibilityTest, AWrongAnswerAndABonusAreAnnounced) {
     game->spin.RequestSpin();
     game->trivia.AnswerClicked((RightRow() + 1) % 4);
     EXPECT_EQ(game->accessibleBoard.LastAnnouncement(), "Wrong answer");
+    EXPECT_EQ(Text("Win: "), "Win: none");
     game->trivia.OkClicked();
 
     // The sixth symbol completes the set: the answer pays the pool too.
@@ -196,6 +210,130 @@ TEST_F(AccessibilityTest, AWrongAnswerAndABonusAreAnnounced) {
     game->spin.RequestSpin();
     game->trivia.AnswerClicked(RightRow());
     EXPECT_EQ(game->accessibleBoard.LastAnnouncement(), "Right answer: 4 credits, and the bonus pool: 60.50 credits");
+}
+
+TEST_F(AccessibilityTest, EveryCommandEndsInAShortAnnouncement) {
+    AccessibleBoard& reader = game->accessibleBoard;
+    EXPECT_EQ(reader.LastAnnouncement(), "Test Set: credits 500.00");
+    game->spin.PlaceBet();
+    game->spin.PlaceBet();
+    EXPECT_EQ(reader.LastAnnouncement(), "Wager 2.00, credits 498.00");
+    game->spin.Borrow(1);
+    EXPECT_EQ(reader.LastAnnouncement(), "Borrowed 500: credits 998.00");
+    game->spin.Borrow(0);
+    EXPECT_EQ(reader.LastAnnouncement(), "Borrowed 1,000: credits 1,998.00");
+
+    fixture.dialogs.saveAnswer = {3, "Blind run"};
+    game->saves.LoadSaveCommand(1);
+    ASSERT_EQ(fixture.dialogs.problems.size(), 0u) << fixture.dialogs.AllProblems();
+    EXPECT_EQ(reader.LastAnnouncement(), "Saved in slot 4");
+    game->spin.Borrow(4);
+    fixture.dialogs.loadAnswer = 3;
+    game->saves.LoadSaveCommand(0);
+    EXPECT_EQ(reader.LastAnnouncement(), "Loaded Blind run: credits 1,998.00");
+
+    game->gameSets.ChooseGame(0);
+    EXPECT_EQ(reader.LastAnnouncement(), "Test Set: credits 500.00");
+}
+
+TEST_F(AccessibilityTest, KeysThatCannotWorkNowSayWhy) {
+    AccessibleBoard& reader = game->accessibleBoard;
+    game->spin.PlaceBet();
+    ScriptStops(fixture.random, 4, 0, 4);
+    game->spin.RequestSpin();
+    ASSERT_FALSE(Panel().isHidden());
+    QTest::keyClick(game->window.get(), Qt::Key_B);
+    EXPECT_EQ(reader.LastAnnouncement(), "A question is open: no bets now");
+    QTest::keyClick(game->window.get(), Qt::Key_Return);
+    EXPECT_EQ(reader.LastAnnouncement(), "Answer first, with the keys 1 to 4");
+    game->trivia.AnswerClicked(RightRow());
+    QTest::keyClick(game->window.get(), Qt::Key_2);
+    EXPECT_EQ(reader.LastAnnouncement(), "Already answered: Enter closes the question");
+}
+
+TEST_F(AccessibilityTest, EscapeStopsAutoSpinWhileTheWheelsTurnAndSaysSo) {
+    AccessibleBoard& reader = game->accessibleBoard;
+    QAction* autoSpin = game->menus.autoSpinAction;
+    game->spin.AutoSpinCommand();
+    EXPECT_TRUE(autoSpin->isChecked());
+    EXPECT_EQ(reader.LastAnnouncement(), "Auto Spin on");
+    game->spin.PlaceBet();
+    // Three losing spins are scripted; Escape comes during the wheels of the second.
+    for (int k = 0; k < 3; ++k) {
+        ScriptStops(fixture.random, 6, 6, 2);
+        fixture.random.Push(0);  // the loss sound
+    }
+    bool pressed = false;
+    fixture.pump.onPass = [&](int) {
+        if (game->state.reels.spinCount == 2 && !pressed) {
+            pressed = true;
+            QTest::keyClick(game->window.get(), Qt::Key_Escape);
+            EXPECT_EQ(game->accessibleBoard.LastAnnouncement(), "Auto Spin off: this spin is the last");
+        }
+    };
+    game->spin.RequestSpin();
+    fixture.pump.onPass = nullptr;
+    EXPECT_FALSE(autoSpin->isChecked());
+    EXPECT_EQ(game->state.reels.spinCount, 2);
+    EXPECT_EQ(reader.LastAnnouncement(), "No win");
+    QTest::keyClick(game->window.get(), Qt::Key_Escape);  // nothing to stop: nothing said
+    EXPECT_EQ(reader.LastAnnouncement(), "No win");
+}
+
+TEST_F(AccessibilityTest, F10OpensTheFirstMenuThatCanOpen) {
+    QMenuBar* bar = game->window->menuBar();
+    bool f10 = false;
+    for (const QShortcut* shortcut : game->window->findChildren<QShortcut*>())
+        f10 = f10 || shortcut->key() == QKeySequence(Qt::Key_F10);
+    EXPECT_TRUE(f10);
+    game->window->OpenMenuBar();
+    EXPECT_EQ(bar->activeAction(), game->menus.fileMenu->menuAction());
+    EXPECT_EQ(game->menus.fileMenu->activeAction(), game->menus.newGameMenu->menuAction());
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    // During a spin only Auto Play can open.
+    game->spin.SetMenusEnabled(false);
+    game->window->OpenMenuBar();
+    EXPECT_EQ(bar->activeAction(), game->menus.autoPlayMenu->menuAction());
+    EXPECT_EQ(game->menus.autoPlayMenu->activeAction(), game->menus.autoSpinAction);
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    game->spin.SetMenusEnabled(true);
+}
+
+TEST_F(AccessibilityTest, ReviewFindsNoRepeatsAndTheBetHasTheFirstFocus) {
+    EXPECT_EQ(game->window->focusWidget(), game->window->betDome);
+    EXPECT_EQ(FindNamed(root, "Click Here"), nullptr);
+    game->spin.PlaceBet();
+    ScriptStops(fixture.random, 4, 0, 4);
+    game->spin.RequestSpin();
+    ASSERT_FALSE(Panel().isHidden());
+    // The panel holds the question, the answers by number, the category and
+    // OK; the answer texts are not read a second time beside their buttons.
+    QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(&Panel());
+    ASSERT_NE(panel, nullptr);
+    QStringList read;
+    for (int i = 0; i < panel->childCount(); ++i) {
+        QAccessibleInterface* child = panel->child(i);
+        ASSERT_NE(child, nullptr);
+        EXPECT_EQ(panel->indexOfChild(child), i);
+        read << child->text(QAccessible::Name);
+    }
+    for (int row = 0; row < 4; ++row) {
+        const QString text = Panel().answerLabels[row]->text().trimmed();
+        EXPECT_EQ(read.count(text), 0) << text.toStdString();
+        EXPECT_EQ(read.count(QString::number(row + 1) + ": " + text), 1) << text.toStdString();
+    }
+    EXPECT_TRUE(read.contains(Panel().questionLabel->text().trimmed()));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Panel().questionLabel)->role(), QAccessible::Paragraph);
+}
+
+TEST_F(AccessibilityTest, TheLeverHoldsTheInputButAnswersTheRest) {
+    game->spin.PlaceBet();
+    ScriptStops(fixture.random, 6, 6, 2);
+    fixture.random.Push(0);
+    game->spin.RequestSpin();
+    EXPECT_EQ(game->state.reels.spinCount, 1);
+    // Each of the lever's eight steps waits with passes that leave the input alone.
+    EXPECT_GE(fixture.pump.holdingPasses, 8);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Spin Speed, Quick Help, the manual, the catalog and the About box.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QMessageBox>
@@ -16,6 +18,7 @@
 #include "support/game_fixture.h"
 #include "support/shown_text.h"
 #include "ui/about_dialog.h"
+#include "ui/accessibility.h"
 #include "ui/catalog_window.h"
 #include "ui/help_viewer.h"
 
@@ -187,6 +190,52 @@ TEST(HelpViewer, EachContentsEntryJumpsToItsSection) {
         EXPECT_EQ(bar->value(), std::min(top, bar->maximum()));
     }
     EXPECT_EQ(entries, 13);
+}
+
+TEST(HelpViewer, AScreenReaderReadsItByKeyboardFromTheTop) {
+    HelpViewer viewer(nullptr, GamesManual());
+    viewer.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+    QTextBrowser* browser = viewer.browser;
+    // The keyboard is in the text, at its start.
+    EXPECT_EQ(viewer.focusWidget(), browser);
+    EXPECT_EQ(browser->textCursor().position(), 0);
+    QAccessibleInterface* text = QAccessible::queryAccessibleInterface(browser);
+    ASSERT_NE(text, nullptr);
+    ASSERT_NE(text->textInterface(), nullptr);
+    EXPECT_EQ(text->role(), QAccessible::EditableText);
+    EXPECT_TRUE(text->state().readOnly);
+    QAccessibleTextInterface* reading = text->textInterface();
+    EXPECT_EQ(reading->cursorPosition(), 0);
+    int start = -1, end = -1;
+    EXPECT_EQ(reading->textAtOffset(0, QAccessible::LineBoundary, &start, &end).trimmed(), "Reelwit Help");
+    EXPECT_EQ(start, 0);
+    // Down reads the next line as it is shown, not the whole manual.
+    QTest::keyClick(browser, Qt::Key_Down);
+    const int place = reading->cursorPosition();
+    EXPECT_GT(place, 0);
+    const QString line = reading->textAtOffset(place, QAccessible::LineBoundary, &start, &end);
+    EXPECT_FALSE(line.trimmed().isEmpty());
+    EXPECT_LT(line.size(), 120) << line.toStdString();
+    EXPECT_TRUE(reading->text(0, reading->characterCount()).contains("Playing with a screen reader"));
+
+    // Every heading is a heading to screen readers, standing over its text.
+    QStringList headings;
+    for (const SpokenText* mark : browser->viewport()->findChildren<SpokenText*>()) {
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(const_cast<SpokenText*>(mark))->role(), QAccessible::Heading);
+        headings << mark->Text();
+    }
+    EXPECT_TRUE(headings.contains("Contents"));
+    EXPECT_TRUE(headings.contains("13. Playing with a screen reader"));
+
+    // Tab selects the first contents link; Enter follows it and the reading
+    // goes on from the section's heading.
+    browser->moveCursor(QTextCursor::Start);
+    QTest::keyClick(browser, Qt::Key_Tab);
+    EXPECT_EQ(browser->textCursor().selectedText(), "Playing a spin");
+    QTest::keyClick(browser, Qt::Key_Return);
+    EXPECT_TRUE(browser->textCursor().block().text().startsWith("1. Playing a spin"));
+    EXPECT_GT(browser->textCursor().block().blockFormat().headingLevel(), 0);
 }
 
 TEST(HelpViewer, TheGameSetExampleIsSetCompactly) {

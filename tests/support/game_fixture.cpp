@@ -18,6 +18,11 @@ void CountingPump::PumpOnce() {
     if (onPass) onPass(passes);
 }
 
+void CountingPump::PumpAllButInput() {
+    ++holdingPasses;
+    if (processQtEvents) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 QRgb SymbolColor(int k, bool small) {
     // Distinct, easily told apart; the small sheet is a little darker.
     static constexpr QRgb kColors[9] = {0xFFD700, 0x1E90FF, 0x32CD32, 0xFF4500, 0x9400D3,

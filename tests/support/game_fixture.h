@@ -46,7 +46,9 @@ public:
 class CountingPump final : public EventPump {
 public:
     void PumpOnce() override;
+    void PumpAllButInput() override;
     int passes = 0;
+    int holdingPasses = 0;  // passes that left the player's input waiting
     bool processQtEvents = false;
     std::function<void(int pass)> onPass;  // runs on every pass, as a player's event would
 };

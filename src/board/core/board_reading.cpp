@@ -23,6 +23,11 @@ std::string WithBonus(std::string text, float bonus) {
     return text;
 }
 
+std::string Capitalized(std::string line) {
+    if (!line.empty() && line[0] >= 'a' && line[0] <= 'z') line[0] = static_cast<char>(line[0] - 'a' + 'A');
+    return line;
+}
+
 }  // namespace
 
 std::string LedReading(const std::vector<LedCell>& cells) {
@@ -73,8 +78,7 @@ std::string CollectedReading(const std::array<std::int16_t, 7>& collected, const
 }
 
 std::string SpinAnnouncement(const SpinOutcome& outcome, const CategoryNames& names) {
-    std::string line = PayLineSummary(outcome.payLine, names);
-    if (!line.empty() && line[0] >= 'a' && line[0] <= 'z') line[0] = static_cast<char>(line[0] - 'a' + 'A');
+    const std::string line = Capitalized(PayLineSummary(outcome.payLine, names));
     switch (outcome.result) {
         case SpinResult::Loss: return "No win";
         case SpinResult::Question: return line + ": a win, a question for " + Credits(outcome.amount);
@@ -83,9 +87,57 @@ std::string SpinAnnouncement(const SpinOutcome& outcome, const CategoryNames& na
     return {};
 }
 
+std::string QuestionAnnouncement(const std::array<int, 3>& payLine, const CategoryNames& names,
+                                 const std::string& questionReading) {
+    return Capitalized(PayLineSummary(payLine, names)) + ": a win. " + questionReading;
+}
+
 std::string AnswerAnnouncement(bool right, float amount, float bonus) {
     if (!right) return "Wrong answer";
     return WithBonus("Right answer: " + Credits(amount), bonus);
 }
+
+std::string WinReading(SpinResult result, float amount) {
+    switch (result) {
+        case SpinResult::Loss: return "none";
+        case SpinResult::Question: return "question for " + Credits(amount);
+        case SpinResult::Paid: return Credits(amount);
+    }
+    return {};
+}
+
+std::string QuestionReading(const std::string& category, const std::string& question, float amount) {
+    return category + ": " + question + " A right answer pays " + Credits(amount) + ".";
+}
+
+std::string MoneySpoken(float amount) {
+    const std::string fixed = FormatFixed2(amount);
+    const std::size_t digitsStart = fixed[0] == '-' ? 1 : 0;
+    const std::size_t point = fixed.find('.');
+    std::string spoken = fixed.substr(0, digitsStart);
+    for (std::size_t i = digitsStart; i < point; ++i) {
+        if (i > digitsStart && (point - i) % 3 == 0) spoken += ',';
+        spoken += fixed[i];
+    }
+    return spoken + fixed.substr(point);
+}
+
+std::string BetAnnouncement(float wager, float credits) {
+    return "Wager " + MoneySpoken(wager) + ", credits " + MoneySpoken(credits);
+}
+
+std::string LoanAnnouncement(float loan, float credits) {
+    return "Borrowed " + FormatGrouped(loan) + ": credits " + MoneySpoken(credits);
+}
+
+std::string GameSetAnnouncement(const std::string& title, float credits) {
+    return title + ": credits " + MoneySpoken(credits);
+}
+
+std::string LoadAnnouncement(const std::string& name, float credits) {
+    return "Loaded " + name + ": credits " + MoneySpoken(credits);
+}
+
+std::string SaveAnnouncement(int slot) { return "Saved in slot " + std::to_string(slot + 1); }
 
 }  // namespace reelwit

@@ -49,7 +49,31 @@ struct SpinOutcome {
 // "Three wilds: a win of 200 credits".
 std::string SpinAnnouncement(const SpinOutcome& outcome, const CategoryNames& names);
 
+// A win that opens a question, read with the question: "Two wilds and
+// Capitals: a win. Capitals: Geneva is ... A right answer pays 10 credits."
+std::string QuestionAnnouncement(const std::array<int, 3>& payLine, const CategoryNames& names,
+                                 const std::string& questionReading);
+
 // "Right answer: 15 credits"; "Wrong answer".
 std::string AnswerAnnouncement(bool right, float amount, float bonus);
+
+// What the Win text says after a spin or an answer: "none" after a loss or a
+// wrong answer, "12 credits" when paid, "question for 15 credits" while the
+// question waits.
+std::string WinReading(SpinResult result, float amount);
+
+// The open question as it is read before its answers: "Capitals: Geneva is
+// the capital of Switzerland. A right answer pays 10 credits."
+std::string QuestionReading(const std::string& category, const std::string& question, float amount);
+
+// Money as it is spoken after a bet or a loan: "1,498.00".
+std::string MoneySpoken(float amount);
+
+// The short sentences after the player's own commands.
+std::string BetAnnouncement(float wager, float credits);                  // "Wager 2.00, credits 498.00"
+std::string LoanAnnouncement(float loan, float credits);                  // "Borrowed 500: credits 1,498.00"
+std::string GameSetAnnouncement(const std::string& title, float credits); // "World History: credits 500.00"
+std::string LoadAnnouncement(const std::string& name, float credits);     // "Loaded Blind run: credits 1,320.00"
+std::string SaveAnnouncement(int slot);                                   // "Saved in slot 4", slot 0 to 9
 
 }  // namespace reelwit

@@ -1,5 +1,6 @@
 #include "platform/core/frame_pacer.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/core/clock.h"
@@ -20,8 +21,13 @@ void FramePacer::SleepUntilDue() {
     if (!Due(now)) clock_.Sleep(last_ + delay_ + 1 - now);
 }
 
-void FramePacer::WaitWithoutPumping() {
-    while (!Due(clock_.TickCount()) && !stopped_()) SleepUntilDue();
+void FramePacer::WaitHoldingInput() {
+    while (!stopped_()) {
+        pump_.PumpAllButInput();
+        const std::uint32_t now = clock_.TickCount();
+        if (Due(now)) break;
+        clock_.Sleep(std::min(kHoldStep, last_ + delay_ + 1 - now));
+    }
     last_ = clock_.TickCount();
 }
 

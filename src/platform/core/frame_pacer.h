@@ -17,12 +17,17 @@ public:
 
     // The first frame is due once more than `delay` milliseconds have passed from now.
     void Start(std::uint32_t delay);
-    // Sleeps, handling no events, until the next frame is due; that frame starts now.
-    void WaitWithoutPumping();
+    // Sleeps until the next frame is due, handling no input of the player's
+    // but everything else at least every few milliseconds, so that a screen
+    // reader is always answered; that frame starts now.
+    void WaitHoldingInput();
     // Shows frames 0 to count - 1. Each pass lets the window system handle what
     // is waiting once, then sleeps until the next frame is due; after the last
     // frame it pumps once more and returns. False when stopped before the end.
     bool PlayFrames(int count, const std::function<void(int)>& showFrame);
+
+    // Longest sleep between two passes that handle all but the player's input.
+    static constexpr std::uint32_t kHoldStep = 10;
 
 private:
     // More than the delay has passed since the last frame started.
