@@ -64,12 +64,13 @@ package-check: package
 	scripts/check-package $(BUILD)/package
 
 # The whole test suite again under AddressSanitizer (with leak checking) and
-# UndefinedBehaviorSanitizer.
+# UndefinedBehaviorSanitizer; the tests of the real window under a virtual X
+# server (the smoke and screen-reader tests) run in the plain build only.
 sanitize: deps
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DREELWIT_SANITIZE=ON $(CMAKE_ARGS)
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && $(TEST_ENV) $(LEAK_ENV) UBSAN_OPTIONS=print_stacktrace=1 \
-		ctest --output-on-failure -j $(JOBS) -E '^smoke\.'
+		ctest --output-on-failure -j $(JOBS) -E '^(smoke|screen_reader)\.'
 
 # Each fuzz target for FUZZ_SECONDS on its seeds in fuzz/corpus/<target>/, every
 # seed kept (new inputs go to $(FUZZ_BUILD)/corpus/, crashes to
