@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Reelwit: `make run` builds and starts the game, `make test` runs every test,
 # `make package` builds the Debian packages.
 SHELL := /bin/bash

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Processor time used by this process so far, user and system, in seconds.
 #include <sys/resource.h>

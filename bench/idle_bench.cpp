@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real game with the real clock and event loop (offscreen unless
 // QT_QPA_PLATFORM says otherwise): processor use while it sits idle with the
 // banner scrolling and with the banner off, then one spin at "Fast", then the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long painting the board takes: the whole board (RedrawBoard, run on
 // every paint event), the window repaint around it, and the LED fields that
 // are drawn again after every bet.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every benchmark and prints one table: each start-up figure of the game
 # as a ratio to a bare Qt window (bare_window) measured in the same run, the
 # two started in turn so that a busy machine weighs on both alike.

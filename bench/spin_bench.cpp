@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One spin with the real clock: the processor time it uses and the pacing of
 // its frames. Prints one line per speed.
 #include <QApplication>

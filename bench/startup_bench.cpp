@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up as the player sees it: the real program folder and services, from
 // process start to the first painted board. Prints the start figures (see
 // start_figures.h) at that first paint and exits; run.sh takes the medians.

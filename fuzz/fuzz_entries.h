@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Each function feeds the bytes of one kind of file through the game's own
 // reading of that kind of file, the way a player's copy of it would be read.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One libFuzzer target; REELWIT_FUZZ_ENTRY names the function of
 // fuzz_entries.h it feeds.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // reelwit-icons: writes the program's icon for the desktop's icon theme.
 //
 //   reelwit-icons OUTPUT_DIR SIZE... [svg]

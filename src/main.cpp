@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reelwit: a three-wheel slot machine whose wins lead into trivia questions.
 #include <QApplication>
 #include <QTimer>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The services of the running program: the system clock and random source,
 // the sound card, Qt's event loop and the real dialogs.

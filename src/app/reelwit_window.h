@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: a fixed client image under the menu bar, with the click
 // areas, the bonus light, the hint and title pictures and the question panel.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared palette and small painting helpers for the program's pictures.
 #include <QColor>

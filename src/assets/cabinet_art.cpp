@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The slot-machine cabinet: 345 x 522, burgundy body with gold and chrome trim,
 // white wheel windows, a navy top band and pay table, and plain steel-grey strips
 // where the game copies its banner tile.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // LED digit sheets: 181 x 21, black ground, ten digits, a blank figure and a dot.
 // Exact pixels, no antialiasing: each segment is a bevelled three-pixel bar.
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The coin-slot dome on the cabinet top and the bonus dome light.
 #include <QRadialGradient>
 

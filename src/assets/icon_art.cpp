@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program icon: a small slot machine whose reels show question marks.
 // Painted on a 256-unit canvas scaled to the requested size.
 #include <QRadialGradient>

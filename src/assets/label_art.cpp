@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hints and the title logo, painted on the window grey.
 #include <QRadialGradient>
 #include <QtMath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pull lever (101 x 226) on the window grey, and the grey patch that wipes it.
 #include <QRadialGradient>
 #include <QtMath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every picture the game carries, painted in code (QPainter on QImage).
 // All images are Format_RGB32 (opaque) except the icons (ARGB32).

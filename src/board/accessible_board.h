@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The board for screen readers: names for the bet dome, the lever knob and
 // the question panel's buttons, texts that follow what the board shows, and

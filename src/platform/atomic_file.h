@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Replacing a file as a whole: the new content goes to a temporary file that
 // then takes the old one's place, so a crash or a full disk never leaves a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window as the drawing parts see it: the client image they draw
 // into, and the ways of getting it onto the screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pictures read from files that came with a game-set, which may be anything.
 #include <QImage>

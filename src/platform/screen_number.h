@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whole numbers as the game shows them on screen: rounded and grouped by
 // threes with the system's thousands separator.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The machine's one sound channel: a new sound always cuts the one playing.
 #include <filesystem>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drawing operations on the game's pixel surfaces, with the plain-copy
 // semantics the board relies on. Copies are clipped to both images.

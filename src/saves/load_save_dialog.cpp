@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "saves/load_save_dialog.h"
 
 #include <QFontMetrics>

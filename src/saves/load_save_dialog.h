@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The load and save dialog: ten slot buttons named from the saved-game file.
 #include <QDialog>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Saved games: ten slots per game-set in <set>.SAV, and the Load and Save
 // commands of the File menu.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sound/game_sounds.h"
 
 #include "gameset/core/open_game_set.h"

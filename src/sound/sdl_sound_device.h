@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sound device on SDL2's audio subsystem: one stream that plays one sound
 // at a time, so a new sound always cuts the one playing. Like the sound card,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Screen-reader support for the parts of the window the game draws itself.
 #include <QAccessible>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's menu bar. Options are the check marks of these entries;
 // each option command clears its group and checks its entry itself.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/options.h"
 
 #include "gameset/core/open_game_set.h"

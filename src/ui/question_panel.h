@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The question panel over the pay table: the question, four answer rows with
 // small buttons, the category name and the OK button.

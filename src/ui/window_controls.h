@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's controls that the game parts show, hide, name and focus.
 // The window is built after the parts, so every pointer stays empty until then.

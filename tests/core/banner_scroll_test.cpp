@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The banner's scrolling arithmetic and its one-line text.
 #include <gtest/gtest.h>
 

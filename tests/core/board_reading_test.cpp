@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader reads from the board and what is announced.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's command line: help and version, and everything else refused.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the game writes, and the data folder made only by the first write.
 #include <gtest/gtest.h>
 

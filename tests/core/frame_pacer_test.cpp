@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pace of animations on a clock that jumps instead of waiting.
 #include <gtest/gtest.h>
 

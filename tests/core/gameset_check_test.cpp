@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checking packed game-sets: each broken file must report its own problem,
 // at the right record and category, with the right weight.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Importing question banks: decoded text, chosen categories, bad records
 // reported with their file and line and skipped, the rest kept.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Weak questions: answers given away, facts asked twice, dated wording,
 // sameness, the spread of levels, statements that are mostly true. The
 // examples are questions the shipped sets once held.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The odds the tool prints come from the game's own evaluation.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game-set source form: packing into .RWQ bytes and back, without losing
 // or cutting anything.
 #include <gtest/gtest.h>

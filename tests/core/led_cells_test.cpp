@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which digit-sheet cells the LED fields show.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files read the same in every locale: numbers with '.' and no grouping,
 // names matched by their ASCII letters. The core tests adopt the locale the
 // environment names, as the game does once Qt has started, so that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing unasked questions and shuffling the answer rows.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The planned motion of the wheels, with scripted random draws.
 #include <gtest/gtest.h>
 

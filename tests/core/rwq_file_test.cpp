@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game-set file: header fields, record offsets and the checks that keep
 // an unplayable game-set out of the game.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saved-game record: field places, widths and formats, and the file image.
 #include <gtest/gtest.h>
 

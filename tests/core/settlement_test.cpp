@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bets, the repeat of the last wager, and what a spin or an answer pays.
 #include <gtest/gtest.h>
 

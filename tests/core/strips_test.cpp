@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The strips and pay tables of both modes, and the rows of a strip picture.
 #include <gtest/gtest.h>
 

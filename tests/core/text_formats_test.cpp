@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading numbers from fields, the picture formats, and Windows-1252 text.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which WAV images may reach the sound library: every chunk within the real
 // size, a format before the samples, and a sensible length.
 #include <gtest/gtest.h>

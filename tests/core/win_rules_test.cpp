@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scoring the pay line: the rule table of both modes.
 #include <gtest/gtest.h>
 

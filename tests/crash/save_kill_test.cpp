@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game killed while saving never leaves a torn saved-game file: a child
 // process saves two different games into the same slot over and over through
 // the game's own Saves::SaveGame, and is killed with SIGKILL at a random

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader finds in the main window: named controls that play,
 // texts that read what the board shows, named answer buttons, announcements.
 #include <gtest/gtest.h>

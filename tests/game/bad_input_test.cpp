@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every kind of file the game reads, spoiled in every way a player's copy can
 // be: missing, empty, one byte, cut at each field boundary, much too long,
 // random bytes, text outside Windows-1252, a folder or a pipe in its place,

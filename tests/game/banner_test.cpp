@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scrolling banner, its Off and On commands, and the banner text with its file.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board painted at rest: wheels, pay line, pay table, labels, icons,
 // spin counter, LED fields and the Digit Colors command.
 #include <gtest/gtest.h>

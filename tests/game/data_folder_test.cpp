@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A shared program folder: what the game writes goes to the player's data
 // folder, and the game-sets a player adds there are played like shipped ones.
 #include <gtest/gtest.h>

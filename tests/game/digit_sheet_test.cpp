@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pixel geometry of the LED digit sheets painted by reelwit::assets::PaintDigitSheet.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The files beside a game-set come from whoever packed it: a saved-game or
 // banner file that is a link, a folder or a pipe is neither read nor written,
 // and a file far larger than it should be is never read whole.

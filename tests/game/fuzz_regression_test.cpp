@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every input the fuzz targets start from (fuzz/corpus/<target>/) and every
 // input that once crashed or hung the game (tests/regressions/<target>/) is
 // replayed through the same entry points.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding the game-sets in the program folder and opening one.
 #include <gtest/gtest.h>
 

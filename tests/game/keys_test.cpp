@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's keys (B bets, Enter spins, 1 to 4 answer) reach it whenever no
 // menu is open, however the last menu was closed.
 #include <gtest/gtest.h>

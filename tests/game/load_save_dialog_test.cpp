@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The load and save dialog, driven by mouse and keyboard without a modal loop.
 #include <gtest/gtest.h>
 

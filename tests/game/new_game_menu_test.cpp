@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The New Game menu with many game-sets: every entry reachable by mouse,
 // every menu on the screen.
 #include <gtest/gtest.h>

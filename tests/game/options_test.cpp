@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Spin Speed, Quick Help, the manual, the catalog and the About box.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The strip pictures that the wheels are copied from, in both modes.
 #include <gtest/gtest.h>
 

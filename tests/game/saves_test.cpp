@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saved games: the file per game-set, saving one slot in place, loading
 // through the option commands, and the faults a damaged or blocked file brings.
 #include <gtest/gtest.h>

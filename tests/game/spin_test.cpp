@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bets, the spin request, the animation's pacing and sounds, and settling a spin.
 #include <gtest/gtest.h>
 

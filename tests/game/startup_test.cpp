@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the state, the menus' check marks and the game-set that opens.
 #include <gtest/gtest.h>
 

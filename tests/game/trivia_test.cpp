@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The question panel: choosing, showing, judging and paying an answer.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the source folders may include each other: the rules library includes
 // no shell code, nothing below the start-up code includes it, the platform
 // layer includes nothing above it, and no two folders include each other.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the built game under a virtual X server, checks its window caption,
 # closes the window as a close box does, and expects exit code 0 within a second.
 set -u

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small X11 helper for the smoke test: waits for a top-level window whose
 // title starts with a prefix, prints that title, and can ask it to close the
 // way a window manager's close box does (WM_DELETE_WINDOW).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The whole game on the offscreen platform, on a temporary program folder
 // that the test fills, with services the test controls.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the player reads in a widget: a label or message box that takes its
 // text for markup shows the rendered markup, not the characters it was given;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game tests run the real main window on the offscreen platform.
 #include <QApplication>
 #include <cstdlib>

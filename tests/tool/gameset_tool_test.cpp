@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game-set tool as an author runs it: each command in a fresh folder,
 // its exit status, its messages and the files it leaves behind.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Usage: art-preview <folder>
 // Writes every picture from src/assets/program_art.h as PNG, plus a mock-up of the
 // main window (window.png) with the pictures at their places.

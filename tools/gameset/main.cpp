@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // reelwit-gameset: makes, takes apart and checks the game's .RWQ game-sets.
 //
 //   reelwit-gameset pack SOURCE.txt [-o DIR] [--force]

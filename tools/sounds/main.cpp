@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // reelwit-sounds OUTDIR: writes the game's sound files into OUTDIR.
 #include <iostream>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every sound file the game reads, made by the synthesiser.
 #include <filesystem>

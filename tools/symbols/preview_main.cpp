@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // symbol-preview: writes the symbol sheets of every built-in theme to a
 // folder, as PNG and as the BMP files a game-set ships, plus one contact
 // sheet of all themes blown up three times for review.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's command line: --help and --version, nothing else. Every other
 // argument, Qt's own options too, is refused before any window exists.

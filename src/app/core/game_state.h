@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every game variable, grouped by the part of the game that owns it. Each
 // part is handed only the groups it uses.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The scrolling banner's arithmetic: how far the banner image has moved and
 // which parts of it fill the 300-pixel window.

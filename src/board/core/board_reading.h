@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a screen reader reads from the board, and the one short sentence that
 // is announced after a spin or an answer. Texts are UTF-8.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the window shows besides the board: the banner, whether the menus may
 // be used, and the slot last chosen in the Load/Save dialog.

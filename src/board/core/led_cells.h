@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which cells of the LED digit sheet an LED field shows, and where.
 //

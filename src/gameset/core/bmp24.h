@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writing a symbol sheet as the game-set ships it: an uncompressed 24-bit
 // Windows bitmap.

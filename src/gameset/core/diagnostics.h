@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Problems found while reading, checking, packing or importing a game-set,
 // each with as much of its place as is known: file, line, record, category.

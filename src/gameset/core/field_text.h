@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Judging the text of one fixed-width game-set field.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Checking a packed game-set: everything that makes the game leave it out,
 // and everything that makes a question wrong, unanswerable or confusing.

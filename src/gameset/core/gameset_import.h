@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turning question banks of other forms into game-set sources: Open Trivia
 // DB JSON answers and CSV tables.

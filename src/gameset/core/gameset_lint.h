@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What makes a question weak though the game can ask it: a question that
 // gives its answer away, the same question or the same fact asked twice,

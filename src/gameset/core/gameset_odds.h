@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How often the machine pays and how much of the wagers it gives back, from
 // all 28 x 28 x 28 equally likely stops of the wheels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The readable source of a game-set (UTF-8 text) and its packing into the
 // .RWQ file, and back.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <string_view>
 
 #include "gameset/core/field_text.h"
 #include "platform/core/win1252.h"
@@ -111,9 +112,12 @@ std::vector<std::string> LintWords(const std::string& utf8) {
 }
 
 std::optional<std::string> QuestionForm(const std::string& utf8) {
-    static const std::set<std::string> kAsking = {"who", "whom", "whose", "what", "which", "how", "where", "when", "why"};
-    static const std::set<std::string> kBeing = {"is", "was", "are", "were"};
-    static const std::set<std::string> kDoing = {"do", "does", "did", "has", "have", "had", "can", "could"};
+    // Views of the literals, not strings: short strings built from literals end
+    // up as cut-off words in the program's data, which spelling checkers trip on.
+    static const std::set<std::string_view, std::less<>> kAsking = {"who", "whom", "whose", "what", "which",
+                                                                    "how", "where", "when", "why"};
+    static const std::set<std::string_view, std::less<>> kBeing = {"is", "was", "are", "were"};
+    static const std::set<std::string_view, std::less<>> kDoing = {"do", "does", "did", "has", "have", "had", "can", "could"};
     std::vector<std::string> words;
     for (const std::string& w : AllWords(utf8))
         if (w != "s") words.push_back(w);

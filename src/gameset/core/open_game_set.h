@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game-set that is open: what was read from its files, and which of its
 // questions have been asked.

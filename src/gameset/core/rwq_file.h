@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game-set file: a 288-byte header followed by 193-byte question records,
 // every field fixed-width Windows-1252 text padded with spaces.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The folder that holds everything the game writes: saved games (<set>.SAV)
 // and banner texts (<set>.BAN), and the game-sets a player adds. An installed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The modal windows the game opens. Each takes data in and gives one result out,
 // so that tests can answer them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pace of every animation: a frame comes more than its delay after the one
 // before, measured on the millisecond tick count, and waiting sleeps instead of

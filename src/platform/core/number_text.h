@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading numbers from fixed-width text fields, and the game's rounding.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 16-colour palette that colours are chosen from by number.
 #include <cstdint>

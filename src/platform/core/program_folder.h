@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The folder that holds the program and every file it reads and writes.
 // Names are matched without regard to letter case; reading never creates a file.

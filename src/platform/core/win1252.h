@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Game files hold one byte per character in Windows-1252.
 #include <string>

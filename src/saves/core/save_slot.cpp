@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "saves/core/save_slot.h"
 
 #include <cmath>

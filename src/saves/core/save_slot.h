@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The saved-game file: ten fixed-width text records of 481 bytes, each
 // followed by CR LF, one file per game-set.

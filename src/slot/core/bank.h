@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player's money, in credits, and the symbols collected toward the bonus.
 #include <array>

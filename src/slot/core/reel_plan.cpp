@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "slot/core/reel_plan.h"
 
 #include "platform/core/random_source.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The planned motion of the wheels: every frame of a spin is computed before
 // the first one is shown.

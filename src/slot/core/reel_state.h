@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The wheels: their strips, where they stand, the last spin's plan and what it won.
 #include <array>

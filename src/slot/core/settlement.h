@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The money rules of the machine: taking a bet, the wager of a spin, and what a
 // spin or an answer pays. They take the bank's numbers and return what changes;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The wheels' strips and pay tables of both game modes, and the layout of the
 // tall strip pictures that the wheel windows are copied from.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Scoring the three symbols on the pay line. Symbol 0 is wild.
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sound/core/default_chime.h"
 
 #include "sound/core/wav_file.h"

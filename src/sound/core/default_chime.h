@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's own default sound, played when a sound file cannot be played.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small synthesiser for the game's sounds: additive and FM voices with
 // envelopes, seeded noise, simple filters and level balancing. Mono float

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the game hands to the sound library: a WAV file image whose chunks all
 // lie within its real size, of a sensible length. Anything else is treated as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Encoding samples as a 16-bit PCM mono WAV file image.
 #include <filesystem>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What an answer to a win's question pays.
 #include "slot/core/settlement.h"

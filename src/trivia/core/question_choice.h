@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Choosing an unasked question of a category, and the order of its answers.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The options kept as numbers. The others (game mode, difficulty, banner on
 // or off, Quick Help, Auto Spin) live in the menu's check marks.
