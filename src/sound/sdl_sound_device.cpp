@@ -42,10 +42,10 @@ bool MonoToStereo(const Uint8* samples, Uint32 length, std::vector<std::uint8_t>
 }
 
 // Any other sound goes through SDL's converter.
-bool Convert(const SdlAudioLibrary& sdl, const SDL_AudioSpec& spec, const Uint8* samples, Uint32 length,
+bool Convert(const SdlAudioLibrary& sdl, const SDL_AudioSpec& wavFormat, const Uint8* samples, Uint32 length,
              std::vector<std::uint8_t>& out) {
     SDL_AudioCVT cvt{};
-    if (sdl.BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, kFormat, kChannels, kRate) < 0) return false;
+    if (sdl.BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, kFormat, kChannels, kRate) < 0) return false;
     cvt.len = static_cast<int>(length);
     out.assign(static_cast<std::size_t>(length) * static_cast<std::size_t>(std::max(cvt.len_mult, 1)), 0);
     if (length > 0) std::memcpy(out.data(), samples, length);
@@ -65,16 +65,16 @@ std::unique_ptr<SdlSoundDevice::Chunk> DecodeWav(const SdlAudioLibrary& sdl, std
     if (WavProblem(bytes)) return nullptr;
     SDL_RWops* rw = sdl.RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return nullptr;
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wavFormat{};
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    const bool loaded = sdl.LoadWAV_RW(rw, 0, &spec, &samples, &length) != nullptr;
+    const bool loaded = sdl.LoadWAV_RW(rw, 0, &wavFormat, &samples, &length) != nullptr;
     sdl.RWclose(rw);
     if (!loaded) return nullptr;
     auto chunk = std::make_unique<SdlSoundDevice::Chunk>();
-    const bool converted = spec.format == kFormat && spec.channels == 1 && spec.freq == kRate
+    const bool converted = wavFormat.format == kFormat && wavFormat.channels == 1 && wavFormat.freq == kRate
                                ? MonoToStereo(samples, length, chunk->samples)
-                               : Convert(sdl, spec, samples, length, chunk->samples);
+                               : Convert(sdl, wavFormat, samples, length, chunk->samples);
     sdl.FreeWAV(samples);
     if (!converted) return nullptr;
     chunk->samples.resize(chunk->samples.size() / kFrameBytes * kFrameBytes);
