@@ -13,7 +13,7 @@ here=$(dirname "$0")
 if [ -z "${DISPLAY:-}" ]; then
     bus=()
     command -v dbus-run-session >/dev/null && bus=(dbus-run-session --)
-    exec xvfb-run -a -s "-screen 0 1024x768x24" "${bus[@]}" "$0" "$@"
+    exec "$here/../tests/support/virtual-display" "${bus[@]}" "$0" "$@"
 fi
 # The game and the bare window on the same X server, not offscreen.
 export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}

@@ -9,7 +9,7 @@ if [ "${1:-}" != "--inside" ]; then
     # it may, the whole session runs ahead of that work.
     ahead=()
     nice -n -10 true 2>/dev/null && ahead=(nice -n -10)
-    exec "${ahead[@]}" xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- "$0" --inside "$@"
+    exec "${ahead[@]}" "$(dirname "$0")/../support/virtual-display" dbus-run-session -- "$0" --inside "$@"
 fi
 game=$2
 client=$3

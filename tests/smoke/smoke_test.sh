@@ -4,7 +4,7 @@
 # closes the window as a close box does, and expects exit code 0 within a second.
 set -u
 if [ "${1:-}" != "--inside" ]; then
-    exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" --inside "$@"
+    exec "$(dirname "$0")/../support/virtual-display" "$0" --inside "$@"
 fi
 game=$2
 helper=$3

@@ -7,7 +7,7 @@
 #   sound_record_test.sh GAME X11_WINDOW_HELPER CHECKER
 set -u
 if [ "${1:-}" != "--inside" ]; then
-    exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" --inside "$@"
+    exec "$(dirname "$0")/../support/virtual-display" "$0" --inside "$@"
 fi
 game=$2 helper=$3 checker=$4
 work=$(mktemp -d)
