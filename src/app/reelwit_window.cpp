@@ -172,18 +172,15 @@ void ReelwitWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void ReelwitWindow::OpenMenuBar() {
-    // The first menu that can open (during a spin that is Auto Play), with
-    // its first entry chosen, as the keyboard opens a menu: the arrows and
-    // Enter go on from there.
+    // The first menu that can open (during a spin that is Auto Play), its
+    // first entry then chosen by a Down key, just as Alt and the menu's letter
+    // open it: a submenu entry stays closed until Right or Enter, and the
+    // arrows go on from there.
     for (QAction* entry : menuBar()->actions()) {
         if (!entry->menu() || !entry->isEnabled() || !entry->isVisible()) continue;
         menuBar()->setActiveAction(entry);
-        for (QAction* item : entry->menu()->actions()) {
-            if (item->isEnabled() && item->isVisible() && !item->isSeparator()) {
-                entry->menu()->setActiveAction(item);
-                break;
-            }
-        }
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QApplication::sendEvent(entry->menu(), &down);
         return;
     }
 }

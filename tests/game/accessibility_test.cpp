@@ -290,6 +290,8 @@ TEST_F(AccessibilityTest, F10OpensTheFirstMenuThatCanOpen) {
     game->window->OpenMenuBar();
     EXPECT_EQ(bar->activeAction(), game->menus.fileMenu->menuAction());
     EXPECT_EQ(game->menus.fileMenu->activeAction(), game->menus.newGameMenu->menuAction());
+    // Chosen as the keyboard chooses: the New Game submenu waits for Right.
+    EXPECT_FALSE(game->menus.newGameMenu->isVisible());
     if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
     // During a spin only Auto Play can open.
     game->spin.SetMenusEnabled(false);
