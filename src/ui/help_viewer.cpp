@@ -259,10 +259,17 @@ HelpViewer::HelpViewer(QWidget* parent, const std::filesystem::path& helpFile) :
     ReadByKeyboard(browser);
     // A link that Tab reaches is said: a reader says nothing of a selection.
     auto* linkNews = new SpokenText(this, QRect(), QAccessible::Notification);
-    connect(browser, &QTextBrowser::highlighted, this, [this, linkNews](const QUrl& link) {
-        const QString text = browser->textCursor().selectedText();
-        if (!link.isEmpty() && !text.isEmpty()) linkNews->Announce(text + QStringLiteral(", link"));
-    });
+    connect(browser, &ManualPage::linkReached, this,
+            [linkNews](const QString& text) { linkNews->Announce(text + QStringLiteral(", link")); });
+}
+
+bool ManualPage::focusNextPrevChild(bool next) {
+    const bool movedInText = QTextBrowser::focusNextPrevChild(next);
+    if (movedInText) {
+        const QTextCursor cursor = textCursor();
+        if (cursor.hasSelection() && cursor.charFormat().isAnchor()) emit linkReached(cursor.selectedText());
+    }
+    return movedInText;
 }
 
 void RunHelpViewer(QWidget* parent, const std::filesystem::path& helpFile) {

@@ -14,6 +14,13 @@ class ManualPage : public QTextBrowser {
     Q_OBJECT
 public:
     using QTextBrowser::QTextBrowser;
+
+signals:
+    // Tab or Shift+Tab chose a link; its text is given.
+    void linkReached(const QString& text);
+
+protected:
+    bool focusNextPrevChild(bool next) override;
 };
 
 class HelpViewer : public QDialog {

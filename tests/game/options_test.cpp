@@ -232,8 +232,16 @@ TEST(HelpViewer, AScreenReaderReadsItByKeyboardFromTheTop) {
     // Tab selects the first contents link; Enter follows it and the reading
     // goes on from the section's heading.
     browser->moveCursor(QTextCursor::Start);
+    QStringList linksSaid;
+    QObject::connect(viewer.browser, &ManualPage::linkReached, [&](const QString& link) { linksSaid << link; });
     QTest::keyClick(browser, Qt::Key_Tab);
     EXPECT_EQ(browser->textCursor().selectedText(), "Playing a spin");
+    QTest::keyClick(browser, Qt::Key_Tab);
+    QTest::keyClick(browser, Qt::Key_Backtab);
+    EXPECT_EQ(linksSaid, QStringList({"Playing a spin", "What pays: the pay tables", "Playing a spin"}));
+    const auto* linkNews = viewer.findChild<SpokenText*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(linkNews, nullptr);
+    EXPECT_EQ(linkNews->Text(), "Playing a spin, link");
     QTest::keyClick(browser, Qt::Key_Return);
     EXPECT_TRUE(browser->textCursor().block().text().startsWith("1. Playing a spin"));
     EXPECT_GT(browser->textCursor().block().blockFormat().headingLevel(), 0);
