@@ -174,8 +174,7 @@ void ReelwitWindow::keyPressEvent(QKeyEvent* event) {
 void ReelwitWindow::OpenMenuBar() {
     // The first menu that can open (during a spin that is Auto Play), its
     // first entry then chosen by a Down key, just as Alt and the menu's letter
-    // open it: a submenu entry stays closed until Right or Enter, and the
-    // arrows go on from there.
+    // open it: a submenu entry stays closed until Right or Enter.
     for (QAction* entry : menuBar()->actions()) {
         if (!entry->menu() || !entry->isEnabled() || !entry->isVisible()) continue;
         menuBar()->setActiveAction(entry);

@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "platform/fonts.h"
+#include "ui/accessibility.h"
 
 namespace reelwit {
 namespace {
@@ -69,6 +70,7 @@ LoadSaveDialog::LoadSaveDialog(QWidget* parent, bool saveMode, const SlotNames& 
     connect(cancelButton, &QPushButton::clicked, this, &LoadSaveDialog::CancelClicked);
     connect(okButton, &QPushButton::clicked, this, &LoadSaveDialog::OkClicked);
 
+    nameNews = new SpokenText(this, QRect(), QAccessible::Notification);
     setWindowTitle(saveMode ? QStringLiteral("Save a Game") : QStringLiteral("Load a Game"));
 }
 
@@ -96,6 +98,9 @@ void LoadSaveDialog::SlotClicked(int slot) {
     cancelButton->setDefault(false);
     nameField->setFocus(Qt::OtherFocusReason);
     nameField->SelectName();
+    // A screen reader meets the new text before the focus and reads only the
+    // text: the field's name and what to do are said too.
+    nameNews->Announce(QStringLiteral("Name of Game for slot %1: type the name, then Enter").arg(slot + 1));
 }
 
 void LoadSaveDialog::OkClicked() {

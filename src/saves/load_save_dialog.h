@@ -12,6 +12,8 @@
 
 namespace reelwit {
 
+class SpokenText;
+
 // The name field: taking the focus selects the name, so typing replaces it.
 class SlotNameField : public QLineEdit {
     Q_OBJECT
@@ -40,6 +42,8 @@ public:
     QGroupBox* slotFrame = nullptr;
     QPushButton* cancelButton = nullptr;  // Cancel
     QPushButton* okButton = nullptr;  // OK
+    // Says which slot the name field is for once a slot is chosen for saving.
+    SpokenText* nameNews = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -179,8 +179,11 @@ public:
         setCursorPosition(start);
         Page()->ensureCursorVisible();
     }
-    QString attributes(int offset, int* start, int* end) const override {
-        *start = *end = offset;
+    // One run without attributes over the whole text: a reader that reads a
+    // line run by run then reads all of it.
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
         return {};
     }
 

@@ -7,6 +7,7 @@
 #include "platform/core/number_text.h"
 #include "saves/load_save_dialog.h"
 #include "support/game_fixture.h"
+#include "ui/accessibility.h"
 
 namespace reelwit::testing {
 namespace {
@@ -90,6 +91,7 @@ TEST(LoadSaveDialog, ASlotClickInSaveModeOpensTheNameFieldWithTheNameSelected) {
     EXPECT_FALSE(dialog.cancelButton->isDefault());
     EXPECT_EQ(dialog.nameField->text(), "Game Slot #5");
     EXPECT_EQ(dialog.nameField->selectedText(), "Game Slot #5");
+    EXPECT_EQ(dialog.nameNews->Text(), "Name of Game for slot 5: type the name, then Enter");
     // Typing replaces the old name; Enter now presses OK.
     QTest::keyClicks(dialog.nameField, "Typed name");
     EXPECT_EQ(dialog.nameField->text(), "Typed name");

@@ -211,6 +211,10 @@ TEST(HelpViewer, AScreenReaderReadsItByKeyboardFromTheTop) {
     int start = -1, end = -1;
     EXPECT_EQ(reading->textAtOffset(0, QAccessible::LineBoundary, &start, &end).trimmed(), "Reelwit Help");
     EXPECT_EQ(start, 0);
+    // The text has no attribute runs that would cut a line into pieces.
+    reading->attributes(3, &start, &end);
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, reading->characterCount());
     // Down reads the next line as it is shown, not the whole manual.
     QTest::keyClick(browser, Qt::Key_Down);
     const int place = reading->cursorPosition();
