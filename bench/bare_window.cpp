@@ -5,7 +5,7 @@
 //
 //   bare_window                 prints the start figures at the first paint and exits
 //   bare_window hold SECONDS    stays that long after the first paint, then prints
-//                               "max_rss_kb N" and exits
+//                               "rss_kb N" and "max_rss_kb N" and exits
 #include <QApplication>
 #include <QEvent>
 #include <QImage>
@@ -43,6 +43,7 @@ protected:
         QTimer::singleShot(static_cast<int>(holdSeconds * 1000), [] {
             rusage usage{};
             getrusage(RUSAGE_SELF, &usage);
+            std::printf("rss_kb %ld\n", ResidentKb());
             std::printf("max_rss_kb %ld\n", usage.ru_maxrss);
             std::fflush(stdout);
             std::_Exit(0);

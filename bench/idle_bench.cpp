@@ -64,20 +64,26 @@ int main(int argc, char** argv) {
     runFor(2000);
 
     // Processor time over wall time while the event loop runs for the idle time.
+    // The waits counted include the one that ends the measurement's own loop.
+    long waits = 0;
     auto idlePercent = [&] {
         const double cpu0 = CpuSeconds();
+        const long waits0 = WaitsSoFar();
         const auto t0 = std::chrono::steady_clock::now();
         runFor(static_cast<int>(idleSeconds * 1000));
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        waits = WaitsSoFar() - waits0;
         return 100 * (CpuSeconds() - cpu0) / wall;
     };
     const long long offset0 = game.banner.Offset();
-    std::printf("idle_cpu_percent %.3f\n", idlePercent());
+    std::printf("idle_cpu_percent %.4f\n", idlePercent());
+    std::printf("idle_wakeups %ld\n", waits);
     std::printf("idle_banner_moved %lld\n", game.banner.Offset() - offset0);
     game.banner.BannerCommand(1);
     // The blanked banner is painted first: that is the command's work, not idling.
     runFor(500);
-    std::printf("idle_banner_off_cpu_percent %.3f\n", idlePercent());
+    std::printf("idle_banner_off_cpu_percent %.4f\n", idlePercent());
+    std::printf("idle_banner_off_wakeups %ld\n", waits);
     std::printf("sound_device_awake_when_idle %d\n", real.sound.Awake() ? 1 : 0);
 
     // One spin at "Fast", the trivia question (if any) then put away.
@@ -87,9 +93,13 @@ int main(int argc, char** argv) {
         game.spin.RequestSpin();
         if (!game.window->questionPanel->isHidden()) game.trivia.OkClicked();
     }
+    // The spin's sounds over and the audio device closed again, as after any
+    // spin a player waits over.
+    runFor(2000);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("spins_done %d\n", game.state.reels.spinCount);
+    std::printf("rss_kb %ld\n", ResidentKb());
     std::printf("max_rss_kb %ld\n", usage.ru_maxrss);
     std::printf("libraries_after_spin %d\n", SharedLibrariesLoaded());
     std::fflush(stdout);

@@ -89,9 +89,12 @@ QImage PaintIconLarge(int size) {
 
 QImage PaintIcon() { return PaintIconLarge(32); }
 
+// The window's own icon, at the sizes title bars, task bars and window lists
+// draw it. The window system keeps every size given for as long as the window
+// is open; the launchers' large renderings are the installed icon files.
 QIcon MakeProgramIcon() {
   QIcon icon;
-  for (int size : {32, 48, 128, 256}) icon.addPixmap(QPixmap::fromImage(PaintIconLarge(size)));
+  for (int size : {16, 24, 32, 48, 64}) icon.addPixmap(QPixmap::fromImage(PaintIconLarge(size)));
   return icon;
 }
 

@@ -22,6 +22,6 @@ QImage PaintIcon();             // 32 x 32
 QImage PaintIconLarge(int size);  // size x size, for the desktop icons
 // The icon on a 256 x 256 canvas, onto any paint device (a picture, an SVG file).
 void PaintIconArt(QPainter& painter);
-QIcon MakeProgramIcon();        // 32, 48, 128 and 256 px renderings together
+QIcon MakeProgramIcon();        // 16 to 64 px renderings together
 
 }  // namespace reelwit::assets
