@@ -12,7 +12,10 @@ game window of bus_game, whose first spin opens a Music question. Checks:
   speaks as the first answer takes the focus: the name of the answer's group;
 - the question panel is visible and showing, both to this client, which read
   the panel's states while it was hidden and keeps what it read, and to a
-  fresh client.
+  fresh client;
+- in a run of Auto Spin over RUN_SPINS losing spins at the fastest speed,
+  every spin's announcement arrives and every query is still answered within
+  100 ms.
 """
 import subprocess
 import sys
@@ -28,6 +31,8 @@ SAMPLE_EVERY_MS = 15
 SETUP_SECONDS = 30
 IDLE_SECONDS = 3
 SPIN_SECONDS = 30
+RUN_SPINS = 30
+RUN_SECONDS = 240
 
 
 def log(text):
@@ -255,14 +260,42 @@ def main():
            "the panel is visible and showing to a client that read it hidden before")
     expect(panel_states_to_a_fresh_client() == "visible showing", "the panel is visible and showing to a fresh client")
 
-    slowest = max(session.answer_times) if session.answer_times else None
-    log("answers during the spin: %d, slowest %.1f ms" % (len(session.answer_times), 1000 * (slowest or 0)))
-    expect(len(session.answer_times) >= 10, "the game was asked again and again during the spin")
-    expect(not session.unanswered, "every query was answered (%s)" % "; ".join(session.unanswered))
-    # The machine's own delay, seen while the game was idle, is not the game's.
-    expect(slowest is not None and slowest < ANSWER_LIMIT + idle_slowest,
-           "every query during the spin was answered within 100 ms (beyond the %.1f ms the idle game took)"
-           % (1000 * idle_slowest))
+    def answered_in_time(what):
+        slowest = max(session.answer_times) if session.answer_times else None
+        log("answers during %s: %d, slowest %.1f ms" % (what, len(session.answer_times), 1000 * (slowest or 0)))
+        expect(len(session.answer_times) >= 10, "the game was asked again and again during %s" % what)
+        expect(not session.unanswered, "every query was answered (%s)" % "; ".join(session.unanswered))
+        # The machine's own delay, seen while the game was idle, is not the game's.
+        expect(slowest is not None and slowest < ANSWER_LIMIT + idle_slowest,
+               "every query during %s was answered within 100 ms (beyond the %.1f ms the idle game took)"
+               % (what, 1000 * idle_slowest))
+
+    answered_in_time("the spin")
+
+    # The question answered and put away, then a run of Auto Spin at the
+    # fastest speed over losing spins: each spin's "No win" must arrive.
+    press(named(focused_panel, Atspi.Role.PUSH_BUTTON, "1: "))
+    press(named(focused_panel, Atspi.Role.PUSH_BUTTON, "OK"))
+    expect(session.run_until(lambda: not has_states(panel, Atspi.StateType.SHOWING), 10), "OK puts the question away")
+    menu_roles = (Atspi.Role.MENU_ITEM, Atspi.Role.CHECK_MENU_ITEM, Atspi.Role.RADIO_MENU_ITEM)
+    very_fast = find(window, lambda n: n.get_role() in menu_roles and n.get_name() == "Very Fast")
+    auto_spin = find(window, lambda n: n.get_role() in menu_roles and n.get_name() == "Auto Spin")
+    if not (very_fast and auto_spin):
+        log("FAILED: the Very Fast and Auto Spin menu entries are missing")
+        return 1
+    press(very_fast)
+    press(auto_spin)
+    expect(session.run_until(lambda: "Auto Spin on" in session.notifications, 10), "Auto Spin on is announced")
+    session.notifications, session.answer_times, session.unanswered = [], [], []
+    session.sample_answers(lever)
+    press(lever)
+    session.run_until(lambda: session.notifications.count("No win") >= RUN_SPINS, RUN_SECONDS)
+    heard = list(session.notifications)
+    press(auto_spin)
+    session.sampling = False
+    expect(heard == ["No win"] * RUN_SPINS,
+           "every one of %d losing spins was announced (heard %d: %r)" % (RUN_SPINS, len(heard), sorted(set(heard))))
+    answered_in_time("the Auto Spin run")
     return 1 if failures else 0
 
 
