@@ -248,6 +248,7 @@ TEST(HelpViewer, AScreenReaderReadsItByKeyboardFromTheTop) {
     EXPECT_EQ(linkNews->Text(), "Playing a spin, link");
     QTest::keyClick(browser, Qt::Key_Return);
     EXPECT_TRUE(browser->textCursor().block().text().startsWith("1. Playing a spin"));
+    EXPECT_EQ(linkNews->Text(), "1. Playing a spin, heading");
     EXPECT_GT(browser->textCursor().block().blockFormat().headingLevel(), 0);
 }
 
