@@ -132,10 +132,9 @@ void PaintBonusLightShape(QPainter& painter, QPointF origin, int state) {
   painter.restore();
 }
 
-QImage PaintBonusLight(int state) {
+QImage PaintBonusLight(int state, const QImage& cabinet) {
   // The light sits on the cabinet, so its ground is the cabinet's own pixels.
-  static const QImage ground = PaintCabinet().copy(32, 4, 32, 41);
-  QImage image = ground.copy();
+  QImage image = cabinet.copy(32, 4, 32, 41);
   QPainter painter;
   BeginArt(painter, image);
   PaintBonusLightShape(painter, QPointF(0, 0), qBound(0, state, 2));

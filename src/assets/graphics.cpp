@@ -12,7 +12,7 @@ void Graphics::PaintProgramArt() {
     spinHint = assets::PaintSpinHint();
     title = assets::PaintTitle();
     for (int i = 0; i < 7; ++i) digitSheets[static_cast<std::size_t>(i)] = assets::PaintDigitSheet(i);
-    lights_[0] = assets::PaintBonusLight(0);
+    lights_[0] = assets::PaintBonusLight(0, cabinet);
     slotWheel = QImage(64, 1980, QImage::Format_RGB32);
     slotWheel.fill(Qt::white);
     thirdWheel = slotWheel;
@@ -22,7 +22,7 @@ void Graphics::PaintProgramArt() {
 
 const QImage& Graphics::Light(int picture) const {
     QImage& light = lights_[static_cast<std::size_t>(picture)];
-    if (light.isNull()) light = assets::PaintBonusLight(picture);
+    if (light.isNull()) light = assets::PaintBonusLight(picture, cabinet);
     return light;
 }
 

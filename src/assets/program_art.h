@@ -17,7 +17,8 @@ QImage PaintBetHint();          // 159 x 39
 QImage PaintSpinHint();         // 81 x 102
 QImage PaintTitle();            // 200 x 127
 QImage PaintDigitSheet(int colorIndex);  // 181 x 21, colorIndex 0..6
-QImage PaintBonusLight(int state);       // 32 x 41, 0 off, 1 lit (highlight left), 2 lit (highlight right)
+// 32 x 41 on the painted cabinet's pixels: 0 off, 1 lit (highlight left), 2 lit (highlight right).
+QImage PaintBonusLight(int state, const QImage& cabinet);
 QImage PaintIcon();             // 32 x 32
 QImage PaintIconLarge(int size);  // size x size, for the desktop icons
 // The icon on a 256 x 256 canvas, onto any paint device (a picture, an SVG file).

@@ -43,7 +43,9 @@ QString AddFonts(const char* const (&files)[N]) {
 }  // namespace
 
 void InstallGameFonts() {
-    QString loaded = AddFonts(kGameFontFiles);
+    // Where the system already lists the game's font, its files need not be
+    // read again.
+    QString loaded = QFontDatabase::hasFamily(g_family) ? g_family : AddFonts(kGameFontFiles);
     if (loaded.isEmpty()) loaded = AddFonts(kFallbackFontFiles);
     if (!loaded.isEmpty()) g_family = loaded;
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), g_family);

@@ -67,12 +67,13 @@ QImage Mockup() {
   QImage window(558, 484, QImage::Format_RGB32);
   window.fill(QColor(128, 128, 128));
   QPainter painter(&window);
-  painter.drawImage(0, 0, art::PaintCabinet());
+  const QImage cabinet = art::PaintCabinet();
+  painter.drawImage(0, 0, cabinet);
   painter.drawImage(345, 128, art::PaintLever());
   painter.drawImage(360, 396, art::PaintTitle());
   painter.drawImage(112, 0, art::PaintBetHint());
   painter.drawImage(372, 26, art::PaintSpinHint());
-  painter.drawImage(32, 4, art::PaintBonusLight(1));
+  painter.drawImage(32, 4, art::PaintBonusLight(1, cabinet));
   DrawWheels(painter);
   const QImage red = art::PaintDigitSheet(4), green = art::PaintDigitSheet(2);
   DrawShadowed(painter, 33, 52, 13, QStringLiteral("Credits:"), QColor(255, 255, 160));
@@ -101,7 +102,8 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   const QDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("art-out"));
   QDir().mkpath(dir.path());
-  bool ok = Save(dir, art::PaintCabinet(), QStringLiteral("cabinet"));
+  const QImage cabinet = art::PaintCabinet();
+  bool ok = Save(dir, cabinet, QStringLiteral("cabinet"));
   ok &= Save(dir, art::PaintLever(), QStringLiteral("lever"));
   ok &= Save(dir, art::PaintLeverPatch(), QStringLiteral("lever_patch"));
   ok &= Save(dir, art::PaintBetHint(), QStringLiteral("bet_hint"));
@@ -110,7 +112,7 @@ int main(int argc, char** argv) {
   for (int i = 0; i < 7; ++i)
     ok &= Save(dir, art::PaintDigitSheet(i), QStringLiteral("digits_%1").arg(i));
   for (int s = 0; s < 3; ++s)
-    ok &= Save(dir, art::PaintBonusLight(s), QStringLiteral("bonus_light_%1").arg(s));
+    ok &= Save(dir, art::PaintBonusLight(s, cabinet), QStringLiteral("bonus_light_%1").arg(s));
   ok &= Save(dir, art::PaintIcon(), QStringLiteral("icon_32"));
   for (int size : {48, 128, 256})
     ok &= Save(dir, art::PaintIconLarge(size), QStringLiteral("icon_%1").arg(size));
