@@ -60,8 +60,9 @@ int main(int argc, char* argv[]) {
     reelwit::AfterFirstPaint(*game.window->view, [&game, &real] {
         game.FinishStartUp();
         real.sound.Open();
+        // The game-sets left out are told of once all of them have been looked at.
+        QTimer::singleShot(0, game.window.get(), [&game] { game.gameSets.ReportProblems(); });
     });
     game.window->show();
-    QTimer::singleShot(0, game.window.get(), [&game] { game.gameSets.ReportProblems(); });
     return app.exec();
 }

@@ -41,6 +41,7 @@ void Game::FinishStartUp() {
     window->setWindowIcon(graphics.Icon());
     graphics.Light(1);
     graphics.Light(2);
+    gameSets.CheckRemainingSheets();
 }
 
 SpinParts Game::SpinPartsOf() {

@@ -4,6 +4,7 @@
 #include <QCollator>
 #include <QImage>
 #include <QMainWindow>
+#include <QMenu>
 #include <algorithm>
 
 #include "banner/banner.h"
@@ -71,11 +72,16 @@ bool GameSets::Playable(const std::filesystem::path& path, std::string& reason) 
         reason = "its symbol sheet " + sheetName + " is missing";
         return false;
     }
-    if (!SheetReadable(*sheet)) {
-        reason = "its symbol sheet " + sheet->filename().string() + " cannot be read";
-        return false;
-    }
     return true;
+}
+
+bool GameSets::SheetPlays(Entry& entry) {
+    entry.sheetChecked = true;
+    const auto sheet = ProgramFolder(entry.path.parent_path()).Find(GameSetNameFromPath(entry.path) + ".BMP");
+    if (sheet && SheetReadable(*sheet)) return true;
+    const std::string sheetName = sheet ? sheet->filename().string() : GameSetNameFromPath(entry.path) + ".BMP";
+    problems_.push_back(entry.path.filename().string() + ": its symbol sheet " + sheetName + " cannot be read.");
+    return false;
 }
 
 std::vector<std::filesystem::path> GameSets::GameSetFiles() const {
@@ -112,6 +118,9 @@ void GameSets::ListGameSets() {
         });
         gameSetsByTitle_.insert(at, entry);
     }
+    // The first game-set opens at start: its symbol sheet is looked at now.
+    while (!gameSetsByTitle_.empty() && !SheetPlays(gameSetsByTitle_.front()))
+        gameSetsByTitle_.erase(gameSetsByTitle_.begin());
     Menus& menus = parts_.menus;
     for (std::size_t j = 0; j < gameSetsByTitle_.size(); ++j) {
         QAction* action = j == 0 ? menus.gameSetActions[0] : menus.AddGameEntry();
@@ -127,6 +136,21 @@ void GameSets::ListGameSets() {
     menus.GroupGameEntries(titles);
 }
 
+void GameSets::CheckRemainingSheets() {
+    for (std::size_t j = 0; j < gameSetsByTitle_.size(); ++j) {
+        Entry& entry = gameSetsByTitle_[j];
+        if (entry.sheetChecked || SheetPlays(entry)) continue;
+        entry.leftOut = true;
+        parts_.menus.gameSetActions[j]->setVisible(false);
+    }
+    // A letter's submenu left with nothing to offer goes too.
+    for (QMenu* letter : parts_.menus.newGameLetterMenus) {
+        const QList<QAction*> entries = letter->actions();
+        letter->menuAction()->setVisible(
+            std::any_of(entries.begin(), entries.end(), [](const QAction* a) { return a->isVisible(); }));
+    }
+}
+
 void GameSets::ChooseGame(int index) {
     if (gameSetsByTitle_.empty()) {
         SetCaption("<empty>");
@@ -135,7 +159,7 @@ void GameSets::ChooseGame(int index) {
     const std::string& title = gameSetsByTitle_[static_cast<std::size_t>(index)].title;
     // Equal titles open the first of them.
     for (const Entry& entry : gameSetsByTitle_) {
-        if (entry.title == title) {
+        if (entry.title == title && !entry.leftOut) {
             if (LoadGameSet(entry.path)) {
                 SetCaption(title);
                 if (parts_.opened) parts_.opened(Win1252ToUtf8(title));
@@ -211,6 +235,7 @@ void GameSets::SetStartingBank() {
 std::vector<CatalogEntry> GameSets::CatalogEntries() const {
     std::vector<CatalogEntry> entries;
     for (const Entry& entry : gameSetsByTitle_) {
+        if (entry.leftOut) continue;
         std::string categories;
         for (const std::string& name : entry.categories) {
             if (name.empty()) continue;

@@ -42,7 +42,11 @@ class GameSets {
 public:
     explicit GameSets(GameSetParts parts) : parts_(parts) {}
 
+    // Lists the game-sets for the New Game menu. The symbol sheets of all but
+    // the first are only looked at by CheckRemainingSheets, once the window shows.
     void ListGameSets();
+    // Leaves out of the menu each listed game-set whose symbol sheet cannot be read.
+    void CheckRemainingSheets();
     // The New Game command for entry i; also run for entry 0 at start-up.
     void ChooseGame(int index);
     // Opens the game-set file. If it cannot be read, says so and leaves the
@@ -61,10 +65,15 @@ private:
         std::string fullTitle;  // all 40 characters as stored: the sort key
         std::filesystem::path path;
         std::array<std::string, 6> categories;  // trimmed, Windows-1252
+        bool sheetChecked = false;
+        bool leftOut = false;  // its symbol sheet turned out unreadable: no longer offered
     };
     // The .RWQ files of the data folder, then those of the program folder.
     std::vector<std::filesystem::path> GameSetFiles() const;
+    // Whether the file can be offered: its header, and its symbol sheet there.
     bool Playable(const std::filesystem::path& path, std::string& reason) const;
+    // Whether the entry's symbol sheet can be read; records the problem if not.
+    bool SheetPlays(Entry& entry);
     void SetCaption(const std::string& title);
     std::vector<Entry> gameSetsByTitle_;
     std::vector<std::string> problems_;

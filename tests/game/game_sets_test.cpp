@@ -45,18 +45,26 @@ TEST(GameSets, UnplayableGameSetsAreLeftOutAndNamed) {
         {.fileName = "EMPTYCT.RWQ", .title = "Empty", .counts = {1, 0, 1, 1, 1, 1}},
         {.fileName = "CUTFILE.RWQ", .title = "Cut"},
         {.fileName = "TINYHDR.RWQ", .title = "Tiny"},
-        {.fileName = "BADSHET.RWQ", .title = "Bad Sheet"}});
+        {.fileName = "BADSHET.RWQ", .title = "Bad Sheet"},
+        {.fileName = "ZBADSHT.RWQ", .title = "Zed Bad Sheet"}});
     fs::resize_file(fixture.folder() / "CUTFILE.RWQ", 288 + 193 * 17);
     fs::resize_file(fixture.folder() / "TINYHDR.RWQ", 100);
+    // One unreadable sheet sorts first, so it is met at start; the other
+    // only once the window shows.
     std::ofstream(fixture.folder() / "BADSHET.BMP", std::ios::binary) << "not a picture";
+    std::ofstream(fixture.folder() / "ZBADSHT.BMP", std::ios::binary) << "not a picture";
     Game& game = fixture.Start();
-    ASSERT_EQ(game.menus.gameSetActions.size(), 1u);
-    EXPECT_EQ(game.menus.gameSetActions[0]->text(), "Good");
-    EXPECT_EQ(game.gameSets.Problems().size(), 5u);
+    QStringList offered;
+    for (const QAction* action : game.menus.gameSetActions)
+        if (action->isVisible()) offered << action->text();
+    EXPECT_EQ(offered, QStringList{"Good"});
+    ASSERT_EQ(game.gameSets.CatalogEntries().size(), 1u);
+    EXPECT_EQ(game.gameSets.CatalogEntries()[0].title, "Good");
+    EXPECT_EQ(game.gameSets.Problems().size(), 6u);
     game.gameSets.ReportProblems();
     ASSERT_EQ(fixture.dialogs.problems.size(), 1u);
     const std::string& text = fixture.dialogs.problems[0].text;
-    for (const char* name : {"NOSHEET.RWQ", "EMPTYCT.RWQ", "CUTFILE.RWQ", "TINYHDR.RWQ", "BADSHET.BMP"})
+    for (const char* name : {"NOSHEET.RWQ", "EMPTYCT.RWQ", "CUTFILE.RWQ", "TINYHDR.RWQ", "BADSHET.BMP", "ZBADSHT.BMP"})
         EXPECT_NE(text.find(name), std::string::npos) << name;
 }
 

@@ -84,6 +84,8 @@ Game& GameFixture::Start() {
     services.endProgram = [this] { ended = true; };
     game_ = std::make_unique<Game>(services);
     game_->StartProgram();
+    // What the program does once its window shows, less the pictures it adds.
+    game_->gameSets.CheckRemainingSheets();
     return *game_;
 }
 
