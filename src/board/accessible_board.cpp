@@ -217,6 +217,8 @@ void AccessibleBoard::Say(const std::string& text) {
         waiting_ = lastSaid_;
         return;
     }
+    // Said now, it need not be said again when the window comes back.
+    if (waiting_ == lastSaid_) waiting_.clear();
     texts_.news->Announce(lastSaid_);
 }
 
