@@ -3,6 +3,8 @@
 // every menu on the screen.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -98,6 +100,24 @@ TEST(NewGameMenu, AGroupedEntryOpensItsGameSet) {
     entry->trigger();
     EXPECT_EQ(game.state.gameSet.name, "S21");
     EXPECT_TRUE(fixture.dialogs.problems.empty());
+}
+
+TEST(NewGameMenu, ALetterWhoseOnlyGameSetIsLeftOutIsNotOffered) {
+    std::vector<TestGameSet> sets;
+    for (int j = 0; j < 25; ++j) {
+        TestGameSet set;
+        set.fileName = "S" + std::to_string(j) + ".RWQ";
+        set.title = (j == 24 ? std::string("Zed set") : "Aset " + std::to_string(j));
+        sets.push_back(set);
+    }
+    // The Z set's symbol sheet is looked at once the window shows, and cannot be read.
+    GameFixture fixture(sets);
+    std::ofstream(fixture.folder() / "S24.BMP", std::ios::binary) << "not a picture";
+    Game& game = fixture.Start();
+    ASSERT_EQ(game.menus.newGameLetterMenus.size(), 2u);
+    for (QMenu* group : game.menus.newGameLetterMenus)
+        EXPECT_EQ(group->menuAction()->isVisible(), group->title() == QStringLiteral("&A")) << group->title().toStdString();
+    EXPECT_EQ(game.gameSets.Problems().size(), 1u);
 }
 
 }  // namespace
