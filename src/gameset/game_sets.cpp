@@ -60,27 +60,27 @@ constexpr const char* kWhereFilesGo =
 
 }  // namespace
 
-bool GameSets::Playable(const std::filesystem::path& path, std::string& reason) const {
+bool GameSets::Playable(const std::filesystem::path& path, std::filesystem::path& sheet, std::string& reason) const {
     const auto header = ReadGameSetHeader(path);
     if (auto problem = GameSetFileProblem(header, RegularFileSize(path).value_or(0))) {
         reason = *problem;
         return false;
     }
     const std::string sheetName = GameSetNameFromPath(path) + ".BMP";
-    const auto sheet = ProgramFolder(path.parent_path()).Find(sheetName);
-    if (!sheet) {
+    const auto found = ProgramFolder(path.parent_path()).Find(sheetName);
+    if (!found) {
         reason = "its symbol sheet " + sheetName + " is missing";
         return false;
     }
+    sheet = *found;
     return true;
 }
 
 bool GameSets::SheetPlays(Entry& entry) {
     entry.sheetChecked = true;
-    const auto sheet = ProgramFolder(entry.path.parent_path()).Find(GameSetNameFromPath(entry.path) + ".BMP");
-    if (sheet && SheetReadable(*sheet)) return true;
-    const std::string sheetName = sheet ? sheet->filename().string() : GameSetNameFromPath(entry.path) + ".BMP";
-    problems_.push_back(entry.path.filename().string() + ": its symbol sheet " + sheetName + " cannot be read.");
+    if (SheetReadable(entry.sheet)) return true;
+    problems_.push_back(entry.path.filename().string() + ": its symbol sheet " + entry.sheet.filename().string() +
+                        " cannot be read.");
     return false;
 }
 
@@ -105,13 +105,14 @@ void GameSets::ListGameSets() {
     const TitleOrder order;
     for (const auto& path : GameSetFiles()) {
         std::string reason;
-        if (!Playable(path, reason)) {
+        std::filesystem::path sheet;
+        if (!Playable(path, sheet, reason)) {
             problems_.push_back(path.filename().string() + ": " + reason + ".");
             continue;
         }
         const GameSetHeader header = *ReadGameSetHeader(path);
         parts_.gameSet.header = header;
-        Entry entry{Trimmed(header.Title()), header.Title(), path, {}};
+        Entry entry{Trimmed(header.Title()), header.Title(), path, sheet, {}};
         for (int c = 0; c < kCategories; ++c) entry.categories[static_cast<std::size_t>(c)] = Trimmed(header.CategoryName(c));
         const auto at = std::upper_bound(gameSetsByTitle_.begin(), gameSetsByTitle_.end(), entry, [&order](const Entry& a, const Entry& b) {
             return order.Before(a.fullTitle, a.path, b.fullTitle, b.path);

@@ -64,14 +64,16 @@ private:
         std::string title;  // trimmed, Windows-1252
         std::string fullTitle;  // all 40 characters as stored: the sort key
         std::filesystem::path path;
+        std::filesystem::path sheet;  // its symbol sheet
         std::array<std::string, 6> categories;  // trimmed, Windows-1252
         bool sheetChecked = false;
         bool leftOut = false;  // its symbol sheet turned out unreadable: no longer offered
     };
     // The .RWQ files of the data folder, then those of the program folder.
     std::vector<std::filesystem::path> GameSetFiles() const;
-    // Whether the file can be offered: its header, and its symbol sheet there.
-    bool Playable(const std::filesystem::path& path, std::string& reason) const;
+    // Whether the file can be offered: its header, and its symbol sheet there
+    // (whose path is given back).
+    bool Playable(const std::filesystem::path& path, std::filesystem::path& sheet, std::string& reason) const;
     // Whether the entry's symbol sheet can be read; records the problem if not.
     bool SheetPlays(Entry& entry);
     void SetCaption(const std::string& title);

@@ -228,10 +228,6 @@ HelpViewer::HelpViewer(QWidget* parent, const std::filesystem::path& helpFile) :
     browser = new ManualPage(this);
     // The manual's only links are those of its contents to its own sections.
     browser->setOpenLinks(false);
-    connect(browser, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) {
-        JumpToHeading(browser, link);
-        emit browser->sectionReached(browser->textCursor().block().text());
-    });
     browser->setFont(DialogFont(9.75, false));
 
     const auto size = RegularFileSize(helpFile);
@@ -268,8 +264,10 @@ HelpViewer::HelpViewer(QWidget* parent, const std::filesystem::path& helpFile) :
     connect(browser, &ManualPage::linkReached, this,
             [linkNews](const QString& text) { linkNews->Announce(text + QStringLiteral(", link")); });
     // So is the heading a followed link leads to: the reading goes on below it.
-    connect(browser, &ManualPage::sectionReached, this,
-            [linkNews](const QString& heading) { linkNews->Announce(heading + QStringLiteral(", heading")); });
+    connect(browser, &QTextBrowser::anchorClicked, this, [this, linkNews](const QUrl& link) {
+        JumpToHeading(browser, link);
+        linkNews->Announce(browser->textCursor().block().text() + QStringLiteral(", heading"));
+    });
 }
 
 bool ManualPage::focusNextPrevChild(bool next) {

@@ -18,8 +18,6 @@ public:
 signals:
     // Tab or Shift+Tab chose a link; its text is given.
     void linkReached(const QString& text);
-    // A followed link moved the reading place to this heading.
-    void sectionReached(const QString& heading);
 
 protected:
     bool focusNextPrevChild(bool next) override;

@@ -38,11 +38,16 @@ protected:
 
 TEST_F(SdlSoundDeviceTest, SynchronousPlayReturnsWhenTheSoundHasEnded) {
     const std::string wav = ToneWav(0.2, 440);
+    // The program answers (all but the player's input) again and again while
+    // the sound holds it.
+    int passesWhilePlaying = 0;
+    device_->WhileWaiting([&] { passesWhilePlaying += device_->Playing() ? 1 : 0; });
     const auto start = std::chrono::steady_clock::now();
     device_->PlayMemory(wav, reelwit::SndSync | reelwit::SndMemory);
     const auto elapsed = std::chrono::steady_clock::now() - start;
     EXPECT_GE(elapsed, std::chrono::milliseconds(150));
     EXPECT_FALSE(device_->Playing());
+    EXPECT_GE(passesWhilePlaying, 3);
 }
 
 TEST_F(SdlSoundDeviceTest, ANewSoundCutsTheOnePlaying) {
