@@ -253,7 +253,14 @@ TEST(GameSetLint, QuestionFormsByTheirOpeningWords) {
     const std::pair<const char*, const char*> cases[] = {
         {"Who wrote Don Quixote?", "who did ...?"},
         {"Who painted The Night Watch?", "who did ...?"},
+        {"Which composer wrote the operas La bohème and Tosca?", "who did ...?"},
+        {"Pavane for a Dead Princess is a piano piece by which composer?", "who did ...?"},
+        {"Clair de lune is part of which composer's Suite bergamasque?", "who did ...?"},
+        {"Whose ballet The Rite of Spring caused an uproar in Paris in 1913?", "who did ...?"},
+        {"Which ancient poet is said to have composed the Odyssey?", "who did ...?"},
         {"Who was the first Roman emperor?", "who was ...?"},
+        {"Which Shakespeare play do actors avoid naming inside a theatre?", "which shakespeare ...?"},
+        {"Which play by Shaw became the musical My Fair Lady?", "which play ...?"},
         {"How many players does a rugby union team have on the field?", "how many ...?"},
         {"In which city is the Louvre?", "which city ...?"},
         {"Which city hosted the 2012 Summer Olympics?", "which city ...?"},
@@ -262,6 +269,7 @@ TEST(GameSetLint, QuestionFormsByTheirOpeningWords) {
         {"In golf, what is a score of one stroke under par called?", "what is ...?"},
         {"In which year was the Battle of Hastings fought?", "when ...?"},
         {"Which of these is a woodwind instrument?", "which of ...?"},
+        {"Which of these writers was born in Dublin?", "which of ...?"},
         {"The Mona Lisa hangs in the Louvre.", ""},
     };
     for (const auto& [question, form] : cases) EXPECT_EQ(QuestionForm(question).value_or(""), form) << question;

@@ -118,9 +118,25 @@ std::optional<std::string> QuestionForm(const std::string& utf8) {
                                                                     "how", "where", "when", "why"};
     static const std::set<std::string_view, std::less<>> kBeing = {"is", "was", "are", "were"};
     static const std::set<std::string_view, std::less<>> kDoing = {"do", "does", "did", "has", "have", "had", "can", "could"};
+    // Makers of works: "Which composer wrote ...?", "... is a piano piece by
+    // which composer?" and "Whose ballet ...?" ask what "Who composed ...?" asks.
+    static const std::set<std::string_view, std::less<>> kMakers = {
+        "painter", "artist", "sculptor", "composer", "writer", "author", "novelist", "poet", "playwright", "dramatist"};
     std::vector<std::string> words;
     for (const std::string& w : AllWords(utf8))
         if (w != "s") words.push_back(w);
+    // The maker may follow a word or two that tell of them ("Which ancient
+    // Greek playwright ...?"), but not a verb or an article ("What did the
+    // artist use ...?" asks for a thing).
+    for (std::size_t k = 0; k < words.size(); ++k) {
+        if (words[k] != "which" && words[k] != "what" && words[k] != "whose") continue;
+        for (std::size_t j = k + 1; j < words.size() && j <= k + 3; ++j) {
+            if (kMakers.count(Singular(words[j]))) return "who did ...?";
+            if (kBeing.count(words[j]) || kDoing.count(words[j]) || words[j] == "the" || words[j] == "a" ||
+                words[j] == "an" || words[j] == "of")
+                break;
+        }
+    }
     std::size_t at = 0;
     while (at < words.size() && at < 5 && !kAsking.count(words[at])) ++at;
     if (at == words.size() || at == 5) {
@@ -129,12 +145,13 @@ std::optional<std::string> QuestionForm(const std::string& utf8) {
     }
     const std::string& asking = words[at];
     const std::string next = at + 1 < words.size() ? words[at + 1] : "";
+    if (asking == "whose") return "who did ...?";  // whose ballet, whose goal, whose arrest
     if (asking == "who" || asking == "whom") {
         if (kBeing.count(next)) return "who was ...?";
         return "who did ...?";  // who wrote, composed, painted, led, ...
     }
     if (asking == "how") return "how " + next + " ...?";
-    if (asking == "what" || asking == "which" || asking == "whose") {
+    if (asking == "what" || asking == "which") {
         if (kBeing.count(next)) return "what is ...?";
         if (kDoing.count(next)) return "what did ...?";
         if (next == "of") return "which of ...?";

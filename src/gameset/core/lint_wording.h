@@ -18,9 +18,11 @@ std::vector<std::string> LintWords(const std::string& utf8);
 std::vector<std::string> AllWords(const std::string& utf8);
 
 // The form of a question by its opening words: "who did ...?" for "Who
-// wrote / composed / painted ...?", "how many ...?", "which city ...?",
-// "what is ...?"; a leading "In golf," or "In" before "which" does not
-// count. Nothing for a statement or a question without a question word.
+// wrote / composed / painted ...?" (and for "Which composer wrote ...?",
+// "... by which painter?", "Whose ballet ...?"), "how many ...?", "which
+// city ...?", "what is ...?"; a leading "In golf," or "In" before "which"
+// does not count. Nothing for a statement or a question without a question
+// word.
 std::optional<std::string> QuestionForm(const std::string& utf8);
 
 // The words of a question that tie it to today: "current", "still", "the
