@@ -270,6 +270,11 @@ TEST(GameSetLint, QuestionFormsByTheirOpeningWords) {
         {"In which year was the Battle of Hastings fought?", "when ...?"},
         {"Which of these is a woodwind instrument?", "which of ...?"},
         {"Which of these writers was born in Dublin?", "which of ...?"},
+        {"Hanoi is the capital of which country?", "which country ...?"},
+        {"Poland's longest river, the Vistula, flows into which sea?", "which sea ...?"},
+        {"Napoleon was defeated at Waterloo in which year?", "when ...?"},
+        {"Victoria Falls lies on which river?", "which river ...?"},
+        {"Victoria Falls lies on the Zambezi, does it not?", "victoria ...?"},
         {"The Mona Lisa hangs in the Louvre.", ""},
     };
     for (const auto& [question, form] : cases) EXPECT_EQ(QuestionForm(question).value_or(""), form) << question;

@@ -141,7 +141,12 @@ std::optional<std::string> QuestionForm(const std::string& utf8) {
     while (at < words.size() && at < 5 && !kAsking.count(words[at])) ++at;
     if (at == words.size() || at == 5) {
         if (utf8.empty() || utf8.back() != '?' || words.empty()) return std::nullopt;
-        return words[0] + " ...?";
+        // "Hanoi is the capital of which country?" asks as "Which country
+        // has Hanoi for its capital?" does.
+        std::size_t late = at;
+        while (late + 1 < words.size() && words[late] != "which" && words[late] != "what") ++late;
+        if (late + 1 >= words.size()) return words[0] + " ...?";
+        at = late;
     }
     const std::string& asking = words[at];
     const std::string next = at + 1 < words.size() ? words[at + 1] : "";

@@ -21,8 +21,9 @@ std::vector<std::string> AllWords(const std::string& utf8);
 // wrote / composed / painted ...?" (and for "Which composer wrote ...?",
 // "... by which painter?", "Whose ballet ...?"), "how many ...?", "which
 // city ...?", "what is ...?"; a leading "In golf," or "In" before "which"
-// does not count. Nothing for a statement or a question without a question
-// word.
+// does not count, and a question that asks late ("Hanoi is the capital of
+// which country?") takes the form of its "which". Nothing for a statement
+// or a question without a question word.
 std::optional<std::string> QuestionForm(const std::string& utf8);
 
 // The words of a question that tie it to today: "current", "still", "the
