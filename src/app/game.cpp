@@ -32,7 +32,7 @@ void Game::StartProgram() {
     state.clips.tick = sounds.ReadSoundFile("reelwit9.wav");
     state.clips.bonus = sounds.ReadSoundFile("reelwit8.wav");
     graphics.PaintProgramArt();
-    graphics.digits = graphics.digitSheets[2];
+    graphics.digits = graphics.DigitSheet(2);
     LoadMainWindow();
     window->bonusLight->setPixmap(QPixmap::fromImage(graphics.Light(0)));
 }

@@ -11,13 +11,18 @@ void Graphics::PaintProgramArt() {
     betHint = assets::PaintBetHint();
     spinHint = assets::PaintSpinHint();
     title = assets::PaintTitle();
-    for (int i = 0; i < 7; ++i) digitSheets[static_cast<std::size_t>(i)] = assets::PaintDigitSheet(i);
     lights_[0] = assets::PaintBonusLight(0, cabinet);
     slotWheel = QImage(64, 1980, QImage::Format_RGB32);
     slotWheel.fill(Qt::white);
     thirdWheel = slotWheel;
     banner = QImage(65, 20, QImage::Format_RGB32);
     banner.fill(Qt::white);
+}
+
+const QImage& Graphics::DigitSheet(int color) const {
+    QImage& sheet = digitSheets_[static_cast<std::size_t>(color)];
+    if (sheet.isNull()) sheet = assets::PaintDigitSheet(color);
+    return sheet;
 }
 
 const QImage& Graphics::Light(int picture) const {

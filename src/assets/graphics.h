@@ -11,7 +11,9 @@ struct Graphics {
     QImage slotWheel;   // 64 x 1980, the strip of the first two wheels
     QImage thirdWheel;  // 64 x 1980, the third wheel's strip in "Slot and Trivia"
     QImage digits;      // the LED digit sheet in the chosen colour
-    std::array<QImage, 7> digitSheets;  // Blue, Cyan, Green, Purple, Red, White, Yellow
+    // The LED digit sheet in a colour: 0 Blue, 1 Cyan, 2 Green, 3 Purple,
+    // 4 Red, 5 White, 6 Yellow. Each is painted when first asked for.
+    const QImage& DigitSheet(int color) const;
     std::array<QImage, 2> handle;       // 0 the lever, 1 the patch that wipes it
     // The bonus light: 0 off, 1 lit left, 2 lit right. Only the unlit light is
     // on the first board; the lit ones are painted when first shown.
@@ -32,6 +34,7 @@ struct Graphics {
     void PaintProgramArt();
 
 private:
+    mutable std::array<QImage, 7> digitSheets_;
     mutable std::array<QImage, 3> lights_;
     mutable QIcon icon_;
 };

@@ -5,6 +5,7 @@
 
 #include "assets/art_kit.h"
 #include "assets/program_art.h"
+#include "platform/fonts.h"
 
 namespace reelwit::assets {
 
@@ -41,9 +42,12 @@ void PaintArrow(QPainter& painter, QPointF tail, QPointF tip, qreal shaftWidth, 
   painter.restore();
 }
 
-void PaintHintLines(QPainter& painter, const QRectF& box, const QStringList& lines, int pixelSize,
+// Both hints are lettered in one size, so one face serves them.
+constexpr int kHintPixels = 14;
+
+void PaintHintLines(QPainter& painter, const QRectF& box, const QStringList& lines,
                     const QColor& ink, const QColor& glow, int flags) {
-  painter.setFont(ArtFont(pixelSize));
+  painter.setFont(ArtFont(kHintPixels));
   const qreal lineHeight = box.height() / lines.size();
   for (int i = 0; i < lines.size(); ++i) {
     const QRectF line(box.left(), box.top() + i * lineHeight, box.width(), lineHeight);
@@ -102,18 +106,21 @@ void PaintMiniReels(QPainter& painter, QPointF topCenter) {
                    QColor(220, 0, 0, 200));
 }
 
+// The lettering is cut from the board's bold italic face and scaled up to
+// 42 px: its outlines are unhinted, so they scale cleanly, and no face is
+// opened for the title alone.
 void PaintLogoWord(QPainter& painter, const QRectF& box, const QString& word) {
-  QFont font = ArtFont(42);
-  font.setItalic(true);
+  const QFont face = GameFont(24, true, true);
   QPainterPath text;
-  text.addText(0, 0, font, word);
+  text.addText(0, 0, face, word);
+  text = QTransform::fromScale(42.0 / face.pixelSize(), 42.0 / face.pixelSize()).map(text);
   const QRectF bounds = text.boundingRect();
   text.translate(box.center() - bounds.center());
   painter.save();
   painter.setPen(Qt::NoPen);
   painter.setBrush(QColor(0, 0, 0, 160));
   painter.drawPath(text.translated(2, 2.5));
-  painter.setPen(QPen(QColor(90, 40, 0), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.setPen(QPen(QColor(90, 40, 0), 2.2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
   painter.drawPath(text);
   const QRectF tb = text.boundingRect();
   painter.fillPath(text, GoldGradient(tb.topLeft(), tb.bottomLeft()));
@@ -134,7 +141,7 @@ QImage PaintBetHint() {
   QPainter painter;
   BeginArt(painter, image);
   PaintHintLines(painter, QRectF(2, 1, 118, 36), {QStringLiteral("Click Here to"),
-                 QStringLiteral("Place a Bet")}, 15, QColor(10, 26, 190), QColor(190, 200, 255),
+                 QStringLiteral("Place a Bet")}, QColor(10, 26, 190), QColor(190, 200, 255),
                  Qt::AlignHCenter | Qt::AlignVCenter);
   PaintArrow(painter, QPointF(121, 19.5), QPointF(156, 19.5), 7, 17, 13);
   painter.end();
@@ -146,7 +153,7 @@ QImage PaintSpinHint() {
   QPainter painter;
   BeginArt(painter, image);
   PaintHintLines(painter, QRectF(0, 1, 81, 52), {QStringLiteral("Click Here"),
-                 QStringLiteral("to Spin the"), QStringLiteral("Wheels")}, 14, QColor(200, 0, 0),
+                 QStringLiteral("to Spin the"), QStringLiteral("Wheels")}, QColor(200, 0, 0),
                  QColor(255, 190, 190), Qt::AlignHCenter | Qt::AlignVCenter);
   PaintArrow(painter, QPointF(45, 56), QPointF(45, 99), 8, 20, 15);
   painter.end();

@@ -244,7 +244,7 @@ void Board::PaintPayoffDigits(int first, int last, float wager) {
 void Board::DigitColors(int index) {
     if (index < 0 || index > 6) return;
     Graphics& g = parts_.graphics;
-    g.digits = g.digitSheets[static_cast<std::size_t>(index)];
+    g.digits = g.DigitSheet(index);
     CheckOnly(parts_.menus.digitColorActions, index);
     parts_.options.labelColor = static_cast<std::int16_t>(kLabelColors[index]);
     // Drawn over the board as it is: every caption and LED cell in its new colour.

@@ -287,7 +287,7 @@ TEST(Board, DigitColorsChangeDigitsAndCaptions) {
         const QImage& img = fixture.client();
         EXPECT_EQ(CheckedIndex(game.menus.digitColorActions), c.index);
         EXPECT_EQ(game.state.options.labelColor, c.label);
-        EXPECT_EQ(game.graphics.digits, game.graphics.digitSheets[c.index]);
+        EXPECT_EQ(game.graphics.digits, game.graphics.DigitSheet(c.index));
         EXPECT_GT(Count(img, QRect(89, 52, 116, 21), c.lit), 50) << c.index;  // the credits' lit segments
         EXPECT_GT(Count(img, captions, Palette(c.label)), 20) << c.index;
         if (previous != c.label) {

@@ -338,7 +338,7 @@ TEST(LoadGame, AppliesEveryOptionThroughItsMenuCommand) {
     EXPECT_EQ(CheckedIndex(m.modeActions), 0);
     EXPECT_EQ(CheckedIndex(m.difficultyActions), 1);  // a Slot Only game leaves the difficulty
     EXPECT_EQ(CheckedIndex(m.digitColorActions), 4);
-    EXPECT_TRUE(game->graphics.digits == game->graphics.digitSheets[4]);
+    EXPECT_TRUE(game->graphics.digits == game->graphics.DigitSheet(4));
     game->saves.LoadGame(2);
     EXPECT_EQ(CheckedIndex(m.betAmountActions), 2);
     EXPECT_EQ(game->state.bank.betUnit, 1);

@@ -39,7 +39,7 @@ TEST(Startup, OptionsAndStateAgreeWithTheCheckMarks) {
     EXPECT_EQ(s.bank.bonusPool, 100);
     EXPECT_TRUE(game.window->bannerTimer->isActive());
     EXPECT_EQ(game.window->bannerTimer->interval(), 1500);
-    EXPECT_EQ(game.graphics.digits, game.graphics.digitSheets[2]);
+    EXPECT_EQ(game.graphics.digits, game.graphics.DigitSheet(2));
     for (int w = 3; w <= 5; ++w) {
         EXPECT_EQ(s.reels.Frame(w, kRestFrame).x, (w % 3) * 95 + 55);
         EXPECT_EQ(s.reels.Frame(w, kRestFrame).y, 83);
