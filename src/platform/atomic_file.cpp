@@ -3,12 +3,14 @@
 
 #include <cerrno>
 #include <condition_variable>
+#include <cstdint>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <memory>
 #include <mutex>
 #include <random>
+#include <string_view>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
@@ -54,15 +56,24 @@ bool WriteContent(int fd, const std::string& bytes) {
     return WriteAll(fd, bytes.data() + half, bytes.size() - half);
 }
 
-constexpr std::size_t kMostSuffixDigits = 10;
+// The game's temporary files are named "<name>.reelwit-<nine digits>": a
+// name no player gives a copy of their own (such as "GLOBETR.SAV.1"), so the
+// clearing up below never takes one of the player's files for the game's.
+constexpr std::string_view kTemporaryMark = ".reelwit-";
+constexpr std::size_t kTemporaryDigits = 9;
 
-// A new file beside the target, "<name>.<random digits>". O_EXCL makes the
-// open fail rather than follow anything already standing under that name.
+std::string TemporarySuffix(std::uint32_t draw) {
+    std::string digits = std::to_string(draw % 1000000000u);
+    return std::string(kTemporaryMark) + std::string(kTemporaryDigits - digits.size(), '0') + digits;
+}
+
+// A new file beside the target under a temporary name. O_EXCL makes the open
+// fail rather than follow anything already standing under that name.
 int CreateTemporary(const std::filesystem::path& path, std::filesystem::path& temporary, mode_t mode) {
     std::random_device seed;
     for (int attempt = 0; attempt < 16; ++attempt) {
         temporary = path;
-        temporary += "." + std::to_string(seed() % 1000000000u);
+        temporary += TemporarySuffix(seed());
         const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
@@ -70,13 +81,15 @@ int CreateTemporary(const std::filesystem::path& path, std::filesystem::path& te
 }
 
 // Whether `entry` is the name of one of the game's temporary files for
-// `target`: the target's name in any letter case, a dot and only digits.
-bool TemporaryNameOf(const std::string& entry, const std::string& target) {
-    if (entry.size() <= target.size() + 1 || entry.size() > target.size() + 1 + kMostSuffixDigits) return false;
-    if (!EqualsIgnoringCase(std::string_view(entry).substr(0, target.size()), target)) return false;
-    if (entry[target.size()] != '.') return false;
-    for (std::size_t i = target.size() + 1; i < entry.size(); ++i)
-        if (entry[i] < '0' || entry[i] > '9') return false;
+// `target`: the target's name in any letter case, the mark and nine digits.
+bool TemporaryNameOf(std::string_view entry, std::string_view target) {
+    if (entry.size() != target.size() + kTemporaryMark.size() + kTemporaryDigits) return false;
+    if (!EqualsIgnoringCase(entry.substr(0, target.size()), target)) return false;
+    entry.remove_prefix(target.size());
+    if (entry.substr(0, kTemporaryMark.size()) != kTemporaryMark) return false;
+    entry.remove_prefix(kTemporaryMark.size());
+    for (const char c : entry)
+        if (c < '0' || c > '9') return false;
     return true;
 }
 

@@ -48,8 +48,9 @@ bool WriteProtected(const std::filesystem::path& path);
 // is replaced, never a symbolic link (nor what it points to), a folder or a
 // named pipe; a missing file is created, never through a link. The game's own
 // temporary files for this name left by a copy that was killed while writing
-// ("<name>.<digits>") are removed first: under the lock no other copy can be
-// writing one. On failure `why` (when given) says what stood in the way.
+// ("<name>.reelwit-<nine digits>", this user's regular files only) are removed
+// first: under the lock no other copy can be writing one. On failure `why`
+// (when given) says what stood in the way.
 bool ReplaceFileAtomically(const FolderLock& lock, const std::filesystem::path& path, const std::string& bytes,
                            std::string* why = nullptr);
 
