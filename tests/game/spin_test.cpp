@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "app/reelwit_window.h"
+#include "board/core/board_reading.h"
 #include "platform/sound_device.h"
 #include "support/game_fixture.h"
 
@@ -107,6 +108,25 @@ TEST_F(SpinTest, TenDollarBetsAddOneToThePool) {
     for (int i = 0; i < 10; ++i) game->spin.PlaceBet();
     EXPECT_EQ(s.bank.bonusPool, 101.0f);
     EXPECT_EQ(s.bank.credits, 490);
+}
+
+// Wagers of 2, 2, 48 and 48, the last one a repeat, feed the pool ten tenths
+// of 100 and the pool's LED shows 110.00, not 109.99.
+TEST_F(SpinTest, WagersOfTwoTwoFortyEightFortyEightLeaveThePoolAtOneHundredTen) {
+    GameState& s = game->state;
+    game->spin.BetAmount(1);
+    for (int bets : {1, 1, 24}) {
+        Bet(bets);
+        Lose();
+        game->spin.RequestSpin();
+    }
+    Lose();
+    game->spin.RequestSpin();
+    EXPECT_EQ(s.reels.spinCount, 4);
+    EXPECT_EQ(s.bank.lastWager, 48);
+    EXPECT_EQ(s.bank.credits, 400.0f);
+    EXPECT_EQ(s.bank.bonusPool, 110.0f);
+    EXPECT_EQ(PoolReading(s.bank.bonusPool), "110.00");
 }
 
 TEST_F(SpinTest, TheAnimationIsPacedAndSoundsAsWritten) {
