@@ -10,6 +10,7 @@
 #include "app/core/command_line.h"
 #include "app/real_services.h"
 #include "app/reelwit_window.h"
+#include "app/shortage_message.h"
 #include "platform/core/data_folder.h"
 #include "platform/core/open_files.h"
 #include "platform/fonts.h"
@@ -35,8 +36,10 @@ int main(int argc, char* argv[]) {
         return command.exitStatus;
     }
     // With too few files left to open, the window system would wait for ever.
-    if (const auto shortage = reelwit::OpenFileShortage(reelwit::MeasureOpenFileRoom())) {
+    const reelwit::OpenFileRoom room = reelwit::MeasureOpenFileRoom();
+    if (const auto shortage = reelwit::OpenFileShortage(room)) {
         std::fputs(shortage->c_str(), stderr);
+        reelwit::ShowShortageMessage(*shortage, reelwit::FilesLeft(room), argv[0]);
         return 1;
     }
     // Qt sees the program's name only: the game takes no options of its own,

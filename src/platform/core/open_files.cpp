@@ -37,8 +37,10 @@ std::uint64_t CountOpenBelow(std::uint64_t limit) {
 
 }  // namespace
 
+std::uint64_t FilesLeft(const OpenFileRoom& room) { return room.limit > room.inUse ? room.limit - room.inUse : 0; }
+
 std::optional<std::string> OpenFileShortage(const OpenFileRoom& room) {
-    const std::uint64_t left = room.limit > room.inUse ? room.limit - room.inUse : 0;
+    const std::uint64_t left = FilesLeft(room);
     if (left >= kOpenFilesNeeded) return std::nullopt;
     return "Reelwit cannot start: it may open only " + std::to_string(left) + " more files (the limit is " +
            std::to_string(room.limit) + " open files, " + std::to_string(room.inUse) +

@@ -19,6 +19,9 @@ struct OpenFileRoom {
 // whole game uses at its busiest.
 constexpr std::uint64_t kOpenFilesNeeded = 64;
 
+// Files that may still be opened.
+std::uint64_t FilesLeft(const OpenFileRoom& room);
+
 // What to tell the player when there is too little room; nothing when there
 // is enough.
 std::optional<std::string> OpenFileShortage(const OpenFileRoom& room);
