@@ -2,15 +2,19 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Plays a running Reelwit as a player would, for scripts/check-package.
 
-    play-game.py keys|accessibility SAVE_NAME
+    play-game.py keys|compositor-keys|accessibility SAVE_NAME
 
 Waits for the game's titled window, chooses Slot Only, bets and spins, saves
 the game under SAVE_NAME in the first slot and quits through File > Quit.
-With "keys" the bet and the spin are the B and Enter keys sent by xdotool (X11);
-with "accessibility" they are the buttons' own actions on the accessibility bus,
-as a Wayland compositor without a seat delivers no keys. The menus and the Save
-dialog are worked through the accessibility bus in both cases. Prints what it
-saw; exits 1 with the reason when the game does not behave.
+The bet and the spin are:
+  keys             the B and Enter keys, sent by xdotool to the game's X11 window;
+  compositor-keys  the same keys typed into the window of a Wayland compositor
+                   that runs in the X server (weston's X11 back end), which
+                   hands them to the game's Wayland window as the keyboard's;
+  accessibility    the buttons' own actions on the accessibility bus, for a
+                   compositor without a keyboard (weston's headless back end).
+The menus and the Save dialog are worked through the accessibility bus in every
+case. Prints what it saw; exits 1 with the reason when the game does not behave.
 """
 import subprocess
 import sys
@@ -90,19 +94,40 @@ def menu_item(*path):
     return node
 
 
-def key(name):
-    window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Reelwit: "],
-                            capture_output=True, text=True).stdout.split()
+def active(frame):
+    return frame.getState().contains(pyatspi.STATE_ACTIVE)
+
+
+def x_windows(*search):
+    return subprocess.run(["xdotool", "search", "--onlyvisible", *search],
+                          capture_output=True, text=True).stdout.split()
+
+
+def key(mode, frame, name):
+    game_windows = x_windows("--name", "^Reelwit: ")
+    if mode == "keys":
+        window = game_windows
+    elif game_windows:
+        fail("the game opened an X11 window, not a Wayland one")
+    else:
+        window = x_windows("--class", "^Weston Compositor$")
     if not window:
         fail("no window to send keys to")
     subprocess.run(["xdotool", "windowactivate", "--sync", window[0]], capture_output=True)
     subprocess.run(["xdotool", "windowfocus", "--sync", window[0]], check=True)
-    subprocess.run(["xdotool", "key", "--window", window[0], name], check=True)
+    if mode == "keys":
+        subprocess.run(["xdotool", "key", "--window", window[0], name], check=True)
+    else:
+        # The compositor hands the keys to the window it has given the
+        # keyboard; they are pressed on the X server's keyboard, as it reads
+        # only real key events, with the X focus on its window.
+        wait_for("the game's window to get the keyboard", lambda: active(frame))
+        subprocess.run(["xdotool", "key", name], check=True)
 
 
 def main():
-    if len(sys.argv) != 3 or sys.argv[1] not in ("keys", "accessibility"):
-        fail("usage: play-game.py keys|accessibility SAVE_NAME")
+    if len(sys.argv) != 3 or sys.argv[1] not in ("keys", "compositor-keys", "accessibility"):
+        fail("usage: play-game.py keys|compositor-keys|accessibility SAVE_NAME")
     mode, save_name = sys.argv[1], sys.argv[2]
     # Short replies: a modal dialog keeps an action's reply back.
     pyatspi.setTimeout(500, 5000)
@@ -114,13 +139,13 @@ def main():
 
     act(menu_item("Options", "Game Mode", "Slot Only"))
     credits = label("Credits: ")
-    if mode == "keys":
-        key("b")
+    if mode != "accessibility":
+        key(mode, frame, "b")
     else:
         act(wait_for("the bet button", lambda: find(game(), "push button", "Place a bet")))
     wait_for("a bet", lambda: label("Wager: ") != "Wager: 0.00")
-    if mode == "keys":
-        key("Return")
+    if mode != "accessibility":
+        key(mode, frame, "Return")
     else:
         act(wait_for("the spin button", lambda: find(game(), "push button", "Spin the wheels")))
     wait_for("a spin", lambda: label("Spins: ") == "Spins: 1", seconds=30)
