@@ -133,7 +133,9 @@ TEST(AboutDialog, ShowsTheTextsAndClosesOnEnter) {
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
-fs::path GamesManual() { return fs::path(__FILE__).parent_path() / "../../help/REELWIT.HLP"; }
+// The manual's source, found whether or not the build shortens the sources'
+// paths (a package build maps them to ".").
+fs::path GamesManual() { return fs::path(REELWIT_SOURCE_DIR) / "help" / "REELWIT.HLP"; }
 
 TEST(HelpViewer, ShowsTheManualOrSaysWhyNot) {
     GameFixture fixture;
