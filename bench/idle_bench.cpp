@@ -85,8 +85,6 @@ int main(int argc, char** argv) {
     std::printf("idle_banner_off_cpu_percent %.4f\n", idlePercent());
     std::printf("idle_banner_off_wakeups %ld\n", waits);
     std::printf("sound_device_awake_when_idle %d\n", real.sound.Awake() ? 1 : 0);
-    // Before the first sound: the sound library is not loaded yet.
-    std::printf("rss_before_sound_kb %ld\n", ResidentKb());
 
     // One spin at "Fast", the trivia question (if any) then put away.
     game.options.SpinSpeed(1);

@@ -48,7 +48,6 @@ for _ in 1 2 3; do
     # Wake-ups with the banner off, less the one that ends the measurement.
     awk '$1 == "idle_banner_off_wakeups" {print $2 - 1}' "$tmp/idle_run" >>"$tmp/wakeups_off"
     awk '$1 == "rss_kb" {print $2 / 1024}' "$tmp/idle_run" >>"$tmp/rss_game"
-    awk '$1 == "rss_before_sound_kb" {print $2 / 1024}' "$tmp/idle_run" >>"$tmp/rss_game_quiet"
     awk '$1 == "max_rss_kb" {print $2 / 1024}' "$tmp/idle_run" >>"$tmp/peak_game"
     awk '$1 == "libraries_after_spin" {print $2}' "$tmp/idle_run" >>"$tmp/libs_spin"
     "$bare" hold 2 >"$tmp/bare_run"
@@ -118,11 +117,11 @@ wall_g=$(column 1 "$tmp/start_game") wall_b=$(column 1 "$tmp/start_bare")
 cpu_g=$(column 2 "$tmp/start_game") cpu_b=$(column 2 "$tmp/start_bare")
 libs_g=$(column 3 "$tmp/start_game") libs_b=$(column 3 "$tmp/start_bare")
 libs_spin=$(median <"$tmp/libs_spin")
-rss_g=$(median <"$tmp/rss_game") rss_b=$(median <"$tmp/rss_bare") rss_quiet=$(median <"$tmp/rss_game_quiet")
+rss_g=$(median <"$tmp/rss_game") rss_b=$(median <"$tmp/rss_bare")
 peak_g=$(median <"$tmp/peak_game") peak_b=$(median <"$tmp/peak_bare")
 idle=$(median <"$tmp/idle") idle_bare=$(median <"$tmp/idle_bare") idle_off=$(median <"$tmp/idle_off") wakeups_off=$(median <"$tmp/wakeups_off")
 wall_r=$(ratio "$wall_g" "$wall_b") cpu_r=$(ratio "$cpu_g" "$cpu_b") rss_r=$(ratio "$rss_g" "$rss_b")
-peak_r=$(ratio "$peak_g" "$peak_b") quiet_r=$(ratio "$rss_quiet" "$rss_b") idle_r=$(ratio "$idle" "$idle_bare")
+peak_r=$(ratio "$peak_g" "$peak_b") idle_r=$(ratio "$idle" "$idle_bare")
 libs_more=$((libs_g - libs_b))
 
 echo
@@ -140,8 +139,6 @@ row "shared libraries loaded at first paint" "$libs_g" "$libs_b" "+$libs_more" "
 row "shared libraries after a spin with sound" "$libs_spin" "-" "-" "-" "-"
 row "resident memory after start-up and one spin" "$(printf '%.1f MB' "$rss_g")" "$(printf '%.1f MB' "$rss_b")" \
     "$rss_r" "1.2x" "$(at_most "${rss_r%x}" 1.2)"
-row "resident memory before the first sound" "$(printf '%.1f MB' "$rss_quiet")" "$(printf '%.1f MB' "$rss_b")" \
-    "$quiet_r" "-" "-"
 row "peak resident memory, the same run" "$(printf '%.1f MB' "$peak_g")" "$(printf '%.1f MB' "$peak_b")" \
     "$peak_r" "-" "-"
 row "processor idle, banner scrolling (5 s)" "$idle %" "$idle_bare %" "$idle_r" "0.3 %" "$(at_most "$idle" 0.3)"

@@ -2,6 +2,7 @@
 // Hints and the title logo, painted on the window grey.
 #include <QRadialGradient>
 #include <QtMath>
+#include <algorithm>
 
 #include "assets/art_kit.h"
 #include "assets/program_art.h"
@@ -106,6 +107,32 @@ void PaintMiniReels(QPainter& painter, QPointF topCenter) {
                    QColor(220, 0, 0, 200));
 }
 
+// The dark rim round the letters: their coverage spread by a pixel each way,
+// which looks like a stroke of their outline at a fraction of its cost.
+QImage LetterRim(const QPainterPath& letters, const QRect& area, const QColor& color) {
+  QImage coverage(area.size(), QImage::Format_Alpha8);
+  coverage.fill(0);
+  QPainter painter(&coverage);
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.translate(-area.topLeft());
+  painter.fillPath(letters, Qt::black);
+  painter.end();
+  QImage rim(area.size(), QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < area.height(); ++y) {
+    auto* out = reinterpret_cast<QRgb*>(rim.scanLine(y));
+    for (int x = 0; x < area.width(); ++x) {
+      int spread = 0;
+      for (int sy = std::max(y - 1, 0); sy <= std::min(y + 1, area.height() - 1); ++sy) {
+        const uchar* row = coverage.constScanLine(sy);
+        for (int sx = std::max(x - 1, 0); sx <= std::min(x + 1, area.width() - 1); ++sx)
+          spread = std::max<int>(spread, row[sx]);
+      }
+      out[x] = qPremultiply(qRgba(color.red(), color.green(), color.blue(), spread));
+    }
+  }
+  return rim;
+}
+
 // The lettering is cut from the board's bold italic face and scaled up to
 // 42 px: its outlines are unhinted, so they scale cleanly, and no face is
 // opened for the title alone.
@@ -120,9 +147,9 @@ void PaintLogoWord(QPainter& painter, const QRectF& box, const QString& word) {
   painter.setPen(Qt::NoPen);
   painter.setBrush(QColor(0, 0, 0, 160));
   painter.drawPath(text.translated(2, 2.5));
-  painter.setPen(QPen(QColor(90, 40, 0), 2.2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-  painter.drawPath(text);
   const QRectF tb = text.boundingRect();
+  const QRect rimArea = tb.toAlignedRect().adjusted(-2, -2, 2, 2);
+  painter.drawImage(rimArea.topLeft(), LetterRim(text, rimArea, QColor(90, 40, 0)));
   painter.fillPath(text, GoldGradient(tb.topLeft(), tb.bottomLeft()));
   painter.setPen(QPen(QColor(255, 250, 220, 120), 0.6));
   painter.setBrush(Qt::NoBrush);
