@@ -5,7 +5,7 @@
 # two started in turn so that a busy machine weighs on both alike.
 #   bench/run.sh BUILD_DIR
 # Runs under a virtual X server with its own session bus when there is no
-# display. STARTS (default 15) sets the number of start-ups of each program;
+# display. STARTS (default 31) sets the number of start-ups of each program;
 # BENCH_CALLGRIND=1 adds the instructions each start-up takes (valgrind).
 set -eu
 build=${1:-build}
@@ -17,7 +17,7 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 # The game and the bare window on the same X server, not offscreen.
 export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
-starts=${STARTS:-15}
+starts=${STARTS:-31}
 game_bench=$build/bench/startup_bench
 bare=$build/bench/bare_window
 tmp=$(mktemp -d)
