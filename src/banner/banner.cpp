@@ -18,6 +18,7 @@
 #include "platform/core/win1252.h"
 #include "platform/fonts.h"
 #include "platform/game_text.h"
+#include "platform/screen_picture.h"
 #include "platform/surface.h"
 #include "ui/menus.h"
 #include "ui/window_controls.h"
@@ -48,6 +49,10 @@ std::string BannerFileName(const OpenGameSet& gameSet) { return gameSet.name + "
 
 }  // namespace
 
+Banner::Banner(BannerParts parts) : parts_(parts) {}
+
+Banner::~Banner() = default;
+
 void Banner::RenderBanner(const std::string& text) {
     QImage& client = parts_.screen.Client();
     QString line = FromGameText(OneLineBannerText(text));
@@ -73,12 +78,28 @@ void Banner::Tick() {
     const long long width = image.isNull() ? 0 : image.width();
     offset_ = AdvanceBannerOffset(offset_, width);
     QImage& client = parts_.screen.Client();
-    for (const BannerPiece& p : BannerPieces(offset_, width))
+    const std::vector<BannerPiece> pieces = BannerPieces(offset_, width);
+    for (const BannerPiece& p : pieces)
         BlockCopy(client, kWindowX + static_cast<int>(p.windowX), kWindowY, static_cast<int>(p.width), kBannerHeight,
                   image, static_cast<int>(p.sourceX), 0);
-    // Only the banner window changed: repainting just it keeps an idle game
-    // (a tick every 80 ms) from redrawing the whole window each time.
-    if (parts_.controls.view) parts_.controls.view->update(kWindowX, kWindowY, kBannerWindowWidth, kBannerHeight);
+    // Only the banner window changed: an idle game ticks every 80 ms, so it
+    // copies the slice onto the screen, or else repaints just that window.
+    if (parts_.controls.view && !CopySlicesToScreen(pieces))
+        parts_.controls.view->update(kWindowX, kWindowY, kBannerWindowWidth, kBannerHeight);
+}
+
+bool Banner::CopySlicesToScreen(const std::vector<BannerPiece>& pieces) {
+    const QImage& image = parts_.graphics.banner;
+    if (!onScreen_) onScreen_ = std::make_unique<ScreenPicture>(parts_.controls.view);
+    if (onScreenKey_ != image.cacheKey()) {
+        onScreenKey_ = image.cacheKey();
+        if (!onScreen_->Load(image)) return false;
+    }
+    std::vector<ScreenPicture::Block> blocks;
+    for (const BannerPiece& p : pieces)
+        blocks.push_back({QRect(static_cast<int>(p.sourceX), 0, static_cast<int>(p.width), kBannerHeight),
+                          QPoint(kWindowX + static_cast<int>(p.windowX), kWindowY)});
+    return onScreen_->CopyTo(blocks);
 }
 
 void Banner::BlankBanner() {

@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace reelwit {
 
 class ClientScreen;
 class DataFolder;
 class Dialogs;
+class ScreenPicture;
+struct BannerPiece;
 struct DisplayState;
 struct Graphics;
 struct Menus;
@@ -30,7 +34,8 @@ struct BannerParts {
 
 class Banner {
 public:
-    explicit Banner(BannerParts parts) : parts_(parts) {}
+    explicit Banner(BannerParts parts);
+    ~Banner();
 
     // The banner timer's tick.
     void Tick();
@@ -47,6 +52,10 @@ public:
     long long Offset() const { return offset_; }
 
 private:
+    // Puts the banner window's new slices on the screen as block copies from
+    // the banner image kept by the window system; false where that cannot be
+    // done and the banner window is to be repainted instead.
+    bool CopySlicesToScreen(const std::vector<BannerPiece>& pieces);
     // The banner file's text, at most its first 16 KiB; nothing when there is
     // no file or it cannot be used (the player is told once why).
     std::optional<std::string> ReadBannerFile();
@@ -60,6 +69,8 @@ private:
     std::set<std::string> toldAbout_;
     long long offset_ = 0;
     BannerParts parts_;
+    std::unique_ptr<ScreenPicture> onScreen_;  // the banner image, as the window system keeps it
+    long long onScreenKey_ = 0;                // which banner image that is
 };
 
 }  // namespace reelwit
