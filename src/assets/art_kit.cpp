@@ -3,6 +3,7 @@
 
 #include <QFontDatabase>
 #include <QRadialGradient>
+#include <algorithm>
 
 namespace reelwit::assets::kit {
 
@@ -121,6 +122,38 @@ void PaintSoftShadow(QPainter& painter, const QRectF& rect, int alpha) {
   painter.drawEllipse(QRectF(rect.center().x() - rect.width() / 2,
                              rect.center().y() - rect.width() / 2, rect.width(), rect.width()));
   painter.restore();
+}
+
+namespace {
+
+// Each pixel of a row the largest of itself and its left and right neighbours.
+void SpreadRow(const uchar* in, uchar* out, int width) {
+  if (width == 1) {
+    out[0] = in[0];
+    return;
+  }
+  out[0] = std::max(in[0], in[1]);
+  for (int x = 1; x + 1 < width; ++x) out[x] = std::max({in[x - 1], in[x], in[x + 1]});
+  out[width - 1] = std::max(in[width - 2], in[width - 1]);
+}
+
+}  // namespace
+
+QImage SpreadCoverage(const QImage& coverage) {
+  const int width = coverage.width();
+  const int height = coverage.height();
+  QImage across(width, height, QImage::Format_Alpha8);
+  QImage spread(width, height, QImage::Format_Alpha8);
+  if (width == 0 || height == 0) return spread;
+  for (int y = 0; y < height; ++y) SpreadRow(coverage.constScanLine(y), across.scanLine(y), width);
+  for (int y = 0; y < height; ++y) {
+    const uchar* above = across.constScanLine(std::max(y - 1, 0));
+    const uchar* row = across.constScanLine(y);
+    const uchar* below = across.constScanLine(std::min(y + 1, height - 1));
+    uchar* out = spread.scanLine(y);
+    for (int x = 0; x < width; ++x) out[x] = std::max({above[x], row[x], below[x]});
+  }
+  return spread;
 }
 
 }  // namespace reelwit::assets::kit

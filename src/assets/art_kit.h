@@ -48,4 +48,8 @@ void PaintShadowText(QPainter& painter, const QRectF& rect, int flags, const QSt
 // A soft elliptical drop shadow (dark, fading out) inside `rect`.
 void PaintSoftShadow(QPainter& painter, const QRectF& rect, int alpha);
 
+// An Alpha8 coverage spread by one pixel each way: every pixel becomes the
+// largest of itself and its eight neighbours inside the image.
+QImage SpreadCoverage(const QImage& coverage);
+
 }  // namespace reelwit::assets::kit

@@ -2,7 +2,6 @@
 // Hints and the title logo, painted on the window grey.
 #include <QRadialGradient>
 #include <QtMath>
-#include <algorithm>
 
 #include "assets/art_kit.h"
 #include "assets/program_art.h"
@@ -117,18 +116,16 @@ QImage LetterRim(const QPainterPath& letters, const QRect& area, const QColor& c
   painter.translate(-area.topLeft());
   painter.fillPath(letters, Qt::black);
   painter.end();
+  const QImage spread = SpreadCoverage(coverage);
+  QRgb shades[256];
+  const QRgb opaque = color.rgb();
+  for (int alpha = 0; alpha < 256; ++alpha)
+    shades[alpha] = qPremultiply((opaque & 0xFFFFFFu) | (QRgb(alpha) << 24));
   QImage rim(area.size(), QImage::Format_ARGB32_Premultiplied);
   for (int y = 0; y < area.height(); ++y) {
+    const uchar* in = spread.constScanLine(y);
     auto* out = reinterpret_cast<QRgb*>(rim.scanLine(y));
-    for (int x = 0; x < area.width(); ++x) {
-      int spread = 0;
-      for (int sy = std::max(y - 1, 0); sy <= std::min(y + 1, area.height() - 1); ++sy) {
-        const uchar* row = coverage.constScanLine(sy);
-        for (int sx = std::max(x - 1, 0); sx <= std::min(x + 1, area.width() - 1); ++sx)
-          spread = std::max<int>(spread, row[sx]);
-      }
-      out[x] = qPremultiply(qRgba(color.red(), color.green(), color.blue(), spread));
-    }
+    for (int x = 0; x < area.width(); ++x) out[x] = shades[in[x]];
   }
   return rim;
 }
