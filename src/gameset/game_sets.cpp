@@ -52,7 +52,7 @@ QString MenuCaption(const std::string& title) { return FromGameText(title).repla
 // Any picture that can be read serves as a symbol sheet: where one is too
 // small for a cell, the wheels and the pay table show that cell's missing part
 // white.
-bool SheetReadable(const std::filesystem::path& path) { return !ReadPictureFile(path).isNull(); }
+bool SheetReadable(const std::filesystem::path& path) { return PictureFileReadable(path); }
 
 constexpr const char* kWhereFilesGo =
     "Your saved games and banner texts are kept in the folder below. Game-sets copied there appear in "
