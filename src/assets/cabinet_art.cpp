@@ -3,6 +3,7 @@
 // white wheel windows, a navy top band and pay table, and plain steel-grey strips
 // where the game copies its banner tile.
 #include <QRadialGradient>
+#include <cstring>
 
 #include "assets/art_kit.h"
 #include "assets/cabinet_parts.h"
@@ -29,10 +30,12 @@ constexpr int kWindowTop = 83;
 constexpr int kWindowWidth = 87;   // x 44-130
 constexpr int kWindowHeight = 132; // y 83-214
 
+constexpr int kBodyRadius = 12;
+
 QPainterPath BodyOutline() {
   QPainterPath path;
   path.addRoundedRect(QRectF(kBodyLeft, kBodyTop, kWidth - kBodyLeft + 12, kHeight - kBodyTop + 12),
-                      12, 12);
+                      kBodyRadius, kBodyRadius);
   return path.intersected([] {
     QPainterPath clip;
     clip.addRect(0, 0, kWidth, kHeight);
@@ -40,7 +43,19 @@ QPainterPath BodyOutline() {
   }());
 }
 
-void PaintBody(QPainter& painter) {
+// Row `from` of the image, right of `left`, copied into every row below it.
+void CopyRowDown(QImage& image, int from, int left) {
+  const qsizetype stride = image.bytesPerLine();
+  uchar* const bits = image.bits();
+  const uchar* source = bits + from * stride + left * 4;
+  const std::size_t bytes = static_cast<std::size_t>(image.width() - left) * 4;
+  for (int y = from + 1; y < image.height(); ++y) std::memcpy(bits + y * stride + left * 4, source, bytes);
+}
+
+// The body's colour runs across it only, so below its rounded corner every
+// row is alike: the rows down to the first plain one are painted, and that
+// one is copied into the rest before the shading from top to bottom.
+void PaintBody(QPainter& painter, QImage& image) {
   QLinearGradient across(kBodyLeft, 0, kWidth, 0);
   across.setColorAt(0.00, QColor(52, 4, 14));
   across.setColorAt(0.05, QColor(118, 16, 34));
@@ -48,7 +63,12 @@ void PaintBody(QPainter& painter) {
   across.setColorAt(0.75, QColor(132, 20, 40));
   across.setColorAt(0.97, QColor(84, 10, 24));
   across.setColorAt(1.00, QColor(60, 6, 18));
+  constexpr int kFirstPlainRow = kBodyTop + kBodyRadius;
+  painter.save();
+  painter.setClipRect(QRect(0, 0, kWidth, kFirstPlainRow + 1));
   painter.fillPath(BodyOutline(), across);
+  painter.restore();
+  CopyRowDown(image, kFirstPlainRow, kBodyLeft);
   QLinearGradient down(0, kBodyTop, 0, kHeight);
   down.setColorAt(0.0, QColor(255, 255, 255, 40));
   down.setColorAt(0.3, QColor(255, 255, 255, 0));
@@ -217,7 +237,7 @@ QImage PaintCabinet() {
   QImage image = SolidImage(kWidth, kHeight, kWindowGrey);
   QPainter painter;
   BeginArt(painter, image);
-  PaintBody(painter);
+  PaintBody(painter, image);
   PaintCrownTrim(painter);
   PaintPinstripes(painter);
   PaintTopPanel(painter);
