@@ -110,17 +110,22 @@ void PaintShadowText(QPainter& painter, const QRectF& rect, int flags, const QSt
 }
 
 void PaintSoftShadow(QPainter& painter, const QRectF& rect, int alpha) {
+  // A circle's gradient squeezed to the rectangle's height. The squeeze is
+  // the brush's own, not the painter's: an antialiased fill under a painter
+  // that scales costs the raster engine ten times as much.
   QRadialGradient g(rect.center(), rect.width() / 2);
   g.setColorAt(0.0, QColor(0, 0, 0, alpha));
   g.setColorAt(1.0, QColor(0, 0, 0, 0));
+  QTransform squeeze;
+  squeeze.translate(rect.center().x(), rect.center().y());
+  squeeze.scale(1.0, rect.height() / rect.width());
+  squeeze.translate(-rect.center().x(), -rect.center().y());
+  QBrush brush(g);
+  brush.setTransform(squeeze);
   painter.save();
-  painter.translate(rect.center());
-  painter.scale(1.0, rect.height() / rect.width());
-  painter.translate(-rect.center());
   painter.setPen(Qt::NoPen);
-  painter.setBrush(g);
-  painter.drawEllipse(QRectF(rect.center().x() - rect.width() / 2,
-                             rect.center().y() - rect.width() / 2, rect.width(), rect.width()));
+  painter.setBrush(brush);
+  painter.drawEllipse(rect);
   painter.restore();
 }
 
