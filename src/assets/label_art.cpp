@@ -106,17 +106,21 @@ void PaintMiniReels(QPainter& painter, QPointF topCenter) {
                    QColor(220, 0, 0, 200));
 }
 
-// The dark rim round the letters: their coverage spread by a pixel each way,
-// which looks like a stroke of their outline at a fraction of its cost.
-QImage LetterRim(const QPainterPath& letters, const QRect& area, const QColor& color) {
-  QImage coverage(area.size(), QImage::Format_Alpha8);
+// The letters' antialiased coverage of an image of `size`, filled where they
+// stand, so that it is the coverage the raster engine gives them on the title.
+QImage LetterCoverage(const QPainterPath& letters, const QSize& size) {
+  QImage coverage(size, QImage::Format_Alpha8);
   coverage.fill(0);
   QPainter painter(&coverage);
   painter.setRenderHint(QPainter::Antialiasing, true);
-  painter.translate(-area.topLeft());
   painter.fillPath(letters, Qt::black);
-  painter.end();
-  const QImage spread = SpreadCoverage(coverage);
+  return coverage;
+}
+
+// The dark rim round the letters in `area`: their coverage spread by a pixel
+// each way, which looks like a stroke of their outline at a fraction of its cost.
+QImage LetterRim(const QImage& coverage, const QRect& area, const QColor& color) {
+  const QImage spread = SpreadCoverage(coverage.copy(area));
   QRgb shades[256];
   const QRgb opaque = color.rgb();
   for (int alpha = 0; alpha < 256; ++alpha)
@@ -130,10 +134,41 @@ QImage LetterRim(const QPainterPath& letters, const QRect& area, const QColor& c
   return rim;
 }
 
+// Each channel of a pixel times alpha / 255, rounded as the raster engine does.
+QRgb ScaledPixel(QRgb pixel, uint alpha) {
+  uint redBlue = (pixel & 0xFF00FFu) * alpha;
+  redBlue = ((redBlue + ((redBlue >> 8) & 0xFF00FFu) + 0x800080u) >> 8) & 0xFF00FFu;
+  uint alphaGreen = ((pixel >> 8) & 0xFF00FFu) * alpha;
+  alphaGreen = (alphaGreen + ((alphaGreen >> 8) & 0xFF00FFu) + 0x800080u) & 0xFF00FF00u;
+  return alphaGreen | redBlue;
+}
+
+// The gold letters laid on the image in their coverage within `area`, as the
+// raster engine lays an antialiased fill of an opaque gradient: each row's
+// colour mixed with what is under it, coverage to the rest. The gradient runs
+// down only, so one column of it gives every row's colour.
+void LayGoldLetters(QImage& image, const QImage& coverage, const QRect& area, const QLinearGradient& gold) {
+  QImage column(1, image.height(), QImage::Format_ARGB32_Premultiplied);
+  QPainter painter(&column);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.fillRect(QRect(0, area.top(), 1, area.height()), gold);
+  painter.end();
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    const QRgb colour = *reinterpret_cast<const QRgb*>(column.constScanLine(y));
+    const uchar* cover = coverage.constScanLine(y);
+    auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const uint c = cover[x];
+      if (c == 0) continue;
+      out[x] = c == 255 ? colour : ScaledPixel(colour, c) + ScaledPixel(out[x], 255 - c);
+    }
+  }
+}
+
 // The lettering is cut from the board's bold italic face and scaled up to
 // 42 px: its outlines are unhinted, so they scale cleanly, and no face is
 // opened for the title alone.
-void PaintLogoWord(QPainter& painter, const QRectF& box, const QString& word) {
+void PaintLogoWord(QPainter& painter, QImage& image, const QRectF& box, const QString& word) {
   const QFont face = GameFont(24, true, true);
   QPainterPath text;
   text.addText(0, 0, face, word);
@@ -146,8 +181,9 @@ void PaintLogoWord(QPainter& painter, const QRectF& box, const QString& word) {
   painter.drawPath(text.translated(2, 2.5));
   const QRectF tb = text.boundingRect();
   const QRect rimArea = tb.toAlignedRect().adjusted(-2, -2, 2, 2);
-  painter.drawImage(rimArea.topLeft(), LetterRim(text, rimArea, QColor(90, 40, 0)));
-  painter.fillPath(text, GoldGradient(tb.topLeft(), tb.bottomLeft()));
+  const QImage coverage = LetterCoverage(text, image.size());
+  painter.drawImage(rimArea.topLeft(), LetterRim(coverage, rimArea, QColor(90, 40, 0)));
+  LayGoldLetters(image, coverage, rimArea, GoldGradient(tb.topLeft(), tb.bottomLeft()));
   painter.setPen(QPen(QColor(255, 250, 220, 120), 0.6));
   painter.setBrush(Qt::NoBrush);
   painter.drawPath(text.translated(-0.4, -0.4));
@@ -190,7 +226,7 @@ QImage PaintTitle() {
   BeginArt(painter, image);
   PaintPlaque(painter, QRectF(3, 2, 194, 121));
   PaintMiniReels(painter, QPointF(100, 9));
-  PaintLogoWord(painter, QRectF(6, 35, 188, 46), QStringLiteral("Reelwit"));
+  PaintLogoWord(painter, image, QRectF(6, 35, 188, 46), QStringLiteral("Reelwit"));
   PaintStarRow(painter, 98);
   painter.end();
   return image;
