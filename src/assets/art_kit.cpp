@@ -4,6 +4,8 @@
 #include <QFontDatabase>
 #include <QRadialGradient>
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace reelwit::assets::kit {
 
@@ -109,7 +111,75 @@ void PaintShadowText(QPainter& painter, const QRectF& rect, int flags, const QSt
   painter.restore();
 }
 
+namespace {
+
+// The image a painter paints straight into, when nothing stands between the
+// two: no transform, clip or opacity, plain source-over mixing, antialiasing.
+QImage* PlainImageOf(QPainter& painter) {
+  auto* image = dynamic_cast<QImage*>(painter.device());
+  if (!image) return nullptr;
+  if (image->format() != QImage::Format_RGB32 && image->format() != QImage::Format_ARGB32_Premultiplied)
+    return nullptr;
+  if (!painter.transform().isIdentity() || painter.hasClipping() || painter.opacity() != 1.0 ||
+      painter.compositionMode() != QPainter::CompositionMode_SourceOver ||
+      !painter.testRenderHint(QPainter::Antialiasing))
+    return nullptr;
+  return image;
+}
+
+// The shadow's alpha at distance t from its centre (1 at its rim), as the
+// raster engine looks it up in its table of a two-stop gradient: 1024 steps
+// of 16 bits, narrowed to 8.
+class ShadowAlphas {
+public:
+  explicit ShadowAlphas(int alpha)
+      : centre_(qint64(alpha) * 257), step_(qRound(-qreal(centre_) / 1023 * 65536)) {}
+
+  uint At(qreal t) const {
+    const int index = int(t * 1023 + qreal(0.5));
+    if (index >= 1023) return 0;
+    const auto wide = static_cast<uint>(((centre_ << 16) + 0x8000 + index * step_) >> 16);
+    return (wide - (wide >> 8) + 0x80) >> 8;
+  }
+
+private:
+  qint64 centre_;
+  qint64 step_;
+};
+
+// Small shadows are worked out pixel by pixel: for them the raster engine's
+// set-up for an antialiased gradient fill costs more than the pixels. The
+// pixels the rim cuts are taken whole: the shadow has faded out there.
+constexpr qreal kLargestDirectShadow = 12000;
+
+void PaintSoftShadowDirectly(QImage& image, const QRectF& rect, int alpha) {
+  const ShadowAlphas alphas(alpha);
+  const qreal unitsU = 2 / rect.width();   // half-axis units in a pixel
+  const qreal unitsV = 2 / rect.height();
+  const QRect pixels = rect.toAlignedRect() & image.rect();
+  std::vector<qreal> across(static_cast<std::size_t>(std::max(pixels.width(), 0)));
+  for (int x = pixels.left(); x <= pixels.right(); ++x)
+    across[static_cast<std::size_t>(x - pixels.left())] = (x + qreal(0.5) - rect.center().x()) * unitsU;
+  for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+    const qreal v = (y + qreal(0.5) - rect.center().y()) * unitsV;
+    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y)) + pixels.left();
+    for (std::size_t i = 0; i < across.size(); ++i) {
+      const qreal u = across[i];
+      const qreal squared = u * u + v * v;
+      if (squared >= 1) continue;
+      const uint shade = alphas.At(std::sqrt(squared));
+      if (shade != 0) row[i] = (shade << 24) + ScalePixel(row[i], 255 - shade);
+    }
+  }
+}
+
+}  // namespace
+
 void PaintSoftShadow(QPainter& painter, const QRectF& rect, int alpha) {
+  if (QImage* image = PlainImageOf(painter); image && rect.width() * rect.height() <= kLargestDirectShadow) {
+    PaintSoftShadowDirectly(*image, rect, alpha);
+    return;
+  }
   // A circle's gradient squeezed to the rectangle's height. The squeeze is
   // the brush's own, not the painter's: an antialiased fill under a painter
   // that scales costs the raster engine ten times as much.

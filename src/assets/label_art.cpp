@@ -134,15 +134,6 @@ QImage LetterRim(const QImage& coverage, const QRect& area, const QColor& color)
   return rim;
 }
 
-// Each channel of a pixel times alpha / 255, rounded as the raster engine does.
-QRgb ScaledPixel(QRgb pixel, uint alpha) {
-  uint redBlue = (pixel & 0xFF00FFu) * alpha;
-  redBlue = ((redBlue + ((redBlue >> 8) & 0xFF00FFu) + 0x800080u) >> 8) & 0xFF00FFu;
-  uint alphaGreen = ((pixel >> 8) & 0xFF00FFu) * alpha;
-  alphaGreen = (alphaGreen + ((alphaGreen >> 8) & 0xFF00FFu) + 0x800080u) & 0xFF00FF00u;
-  return alphaGreen | redBlue;
-}
-
 // The gold letters laid on the image in their coverage within `area`, as the
 // raster engine lays an antialiased fill of an opaque gradient: each row's
 // colour mixed with what is under it, coverage to the rest. The gradient runs
@@ -160,7 +151,7 @@ void LayGoldLetters(QImage& image, const QImage& coverage, const QRect& area, co
     for (int x = area.left(); x <= area.right(); ++x) {
       const uint c = cover[x];
       if (c == 0) continue;
-      out[x] = c == 255 ? colour : ScaledPixel(colour, c) + ScaledPixel(out[x], 255 - c);
+      out[x] = c == 255 ? colour : ScalePixel(colour, c) + ScalePixel(out[x], 255 - c);
     }
   }
 }

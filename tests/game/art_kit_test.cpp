@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -10,6 +13,8 @@
 
 namespace {
 
+using reelwit::assets::kit::PaintSoftShadow;
+using reelwit::assets::kit::ScalePixel;
 using reelwit::assets::kit::SpreadCoverage;
 
 // A coverage written as rows of digits, each digit d standing for 28 * d.
@@ -63,6 +68,74 @@ TEST(SpreadCoverage, EveryPixelTakesTheLargestOfItsNeighbourhood) {
 
 TEST(SpreadCoverage, AnEmptyImageGivesAnEmptyImage) {
   EXPECT_TRUE(SpreadCoverage(QImage(0, 0, QImage::Format_Alpha8)).size().isEmpty());
+}
+
+TEST(ScalePixel, EachChannelIsScaledAndRoundedOnItsOwn) {
+  struct Case {
+    QRgb pixel;
+    uint alpha;
+    QRgb scaled;
+  };
+  const Case cases[] = {
+      {0xFFFFFFFFu, 255, 0xFFFFFFFFu},  // all of it
+      {0x12345678u, 0, 0x00000000u},    // none of it
+      {0xFF804020u, 128, 0x80402010u},  // about half: 255 -> 128, 128 -> 64, 64 -> 32, 32 -> 16
+      {0x01010101u, 128, 0x01010101u},  // 1 x 128 / 255 rounds up to 1
+      {0x01010101u, 127, 0x00000000u},  // and 1 x 127 / 255 down to 0
+      {0x00FF00FFu, 255, 0x00FF00FFu},  // no channel runs into the next
+      {0xFF00FF00u, 1, 0x01000100u},
+      {0x64C8FA32u, 200, 0x4E9DC427u},  // 100, 200, 250, 50 times 200 / 255
+  };
+  for (const Case& c : cases) EXPECT_EQ(ScalePixel(c.pixel, c.alpha), c.scaled) << std::hex << c.pixel << " x " << c.alpha;
+}
+
+// The largest difference of any channel between two images of one size.
+int LargestDifference(const QImage& a, const QImage& b) {
+  int largest = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+      largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                          std::abs(qBlue(p) - qBlue(q))});
+    }
+  return largest;
+}
+
+// A shadow painted on a plain painter is worked out pixel by pixel when it is
+// small; under a clip it is left to the raster engine. The two must look alike.
+TEST(SoftShadow, WorkedOutPixelByPixelItMatchesTheRasterEngine) {
+  struct Case {
+    QRectF rect;
+    int alpha;
+  };
+  const Case cases[] = {
+      {{14.8, 82.8, 14.4, 14.4}, 70},  // a bulb's
+      {{60, 58, 220, 36}, 90},         // wide and flat
+      {{70, 40, 14, 160}, 60},         // tall and thin
+      {{-6, 30, 34, 19}, 80},          // partly off the picture
+      {{100.3, 10.7, 41.5, 37.2}, 255},
+  };
+  for (const QColor ground : {QColor(128, 128, 128), QColor(250, 240, 230), QColor(160, 30, 50)}) {
+    for (const Case& c : cases) {
+      QImage direct(240, 220, QImage::Format_RGB32);
+      direct.fill(ground);
+      QImage engine = direct;
+      {
+        QPainter painter(&direct);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        PaintSoftShadow(painter, c.rect, c.alpha);
+      }
+      {
+        QPainter painter(&engine);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setClipRect(engine.rect());
+        PaintSoftShadow(painter, c.rect, c.alpha);
+      }
+      const QPoint middle = c.rect.center().toPoint();
+      EXPECT_NE(direct.pixel(middle), ground.rgb()) << "no shadow in " << c.rect.x() << ", " << c.rect.y();
+      EXPECT_LE(LargestDifference(direct, engine), 2) << c.rect.x() << ", " << c.rect.y() << " on " << ground.red();
+    }
+  }
 }
 
 }  // namespace
