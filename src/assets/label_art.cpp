@@ -144,11 +144,12 @@ void LayGoldLetters(QImage& image, const QImage& coverage, const QRect& area, co
   painter.setCompositionMode(QPainter::CompositionMode_Source);
   painter.fillRect(QRect(0, area.top(), 1, area.height()), gold);
   painter.end();
-  for (int y = area.top(); y <= area.bottom(); ++y) {
+  const QRect inside = area & image.rect();
+  for (int y = inside.top(); y <= inside.bottom(); ++y) {
     const QRgb colour = *reinterpret_cast<const QRgb*>(column.constScanLine(y));
     const uchar* cover = coverage.constScanLine(y);
     auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = area.left(); x <= area.right(); ++x) {
+    for (int x = inside.left(); x <= inside.right(); ++x) {
       const uint c = cover[x];
       if (c == 0) continue;
       out[x] = c == 255 ? colour : ScalePixel(colour, c) + ScalePixel(out[x], 255 - c);
