@@ -130,22 +130,23 @@ void Game::LoadMainWindow() {
     BuildMenus(window->menuBar(), menus);
     ConnectMenus();
     accessibleBoard.Build();
-    gameSets.ListGameSets();
-    if (menus.gameSetActions[0]->isEnabled()) gameSets.ChooseGame(0);
     state.reels.wheelLeft = 55;
     state.reels.wheelTop = 83;
     state.bank.betUnit = 1;
     state.bank.betUnitLabel = "$1";
     state.bank.betUnitColor = palette::kYellow;
     state.options.labelColor = palette::kRed;
-    if (menus.BannerOn()) window->bannerTimer->start();
     for (int w = kFirstWheel; w <= kLastWheel; ++w) {
         WheelFrame& rest = state.reels.Frame(w, kRestFrame);
         rest.x = static_cast<std::int16_t>((w % 3) * 95 + state.reels.wheelLeft);
         rest.y = state.reels.wheelTop;
         rest.offset = w * 66;
     }
-    RepaintWindow();
+    gameSets.ListGameSets();
+    // Opening the first game-set paints the board; without one it is painted here.
+    const bool opened = menus.gameSetActions[0]->isEnabled() && gameSets.ChooseGame(0);
+    if (menus.BannerOn()) window->bannerTimer->start();
+    if (!opened) RepaintWindow();
     window->Centre();
 }
 

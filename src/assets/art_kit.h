@@ -48,4 +48,18 @@ void PaintShadowText(QPainter& painter, const QRectF& rect, int flags, const QSt
 // A soft elliptical drop shadow (dark, fading out) inside `rect`.
 void PaintSoftShadow(QPainter& painter, const QRectF& rect, int alpha);
 
+// Each channel of a pixel times alpha / 255, rounded as the raster engine
+// rounds it when it mixes colours.
+inline QRgb ScalePixel(QRgb pixel, uint alpha) {
+  uint redBlue = (pixel & 0xFF00FFu) * alpha;
+  redBlue = ((redBlue + ((redBlue >> 8) & 0xFF00FFu) + 0x800080u) >> 8) & 0xFF00FFu;
+  uint alphaGreen = ((pixel >> 8) & 0xFF00FFu) * alpha;
+  alphaGreen = (alphaGreen + ((alphaGreen >> 8) & 0xFF00FFu) + 0x800080u) & 0xFF00FF00u;
+  return alphaGreen | redBlue;
+}
+
+// An Alpha8 coverage spread by one pixel each way: every pixel becomes the
+// largest of itself and its eight neighbours inside the image.
+QImage SpreadCoverage(const QImage& coverage);
+
 }  // namespace reelwit::assets::kit

@@ -3,6 +3,8 @@
 // white wheel windows, a navy top band and pay table, and plain steel-grey strips
 // where the game copies its banner tile.
 #include <QRadialGradient>
+#include <QRegion>
+#include <cstring>
 
 #include "assets/art_kit.h"
 #include "assets/cabinet_parts.h"
@@ -24,15 +26,21 @@ const QRect kReelFrame{33, 77, 299, 144};     // x 33-331, y 77-220
 const QRect kBannerStrip{kBodyLeft, 221, kWidth - kBodyLeft, 21};  // y 221-241
 const QRect kPayPanel{33, 242, 300, 188};     // x 33-332, y 242-429
 const QRect kTrimBand{kBodyLeft, 430, kWidth - kBodyLeft, 22};     // y 430-451
+const QRect kKickPlate{kBodyLeft, 490, kWidth - kBodyLeft, kHeight - 490};  // y 490-521
+constexpr int kTopPanelRadius = 6;
+constexpr int kReelFrameRadius = 7;
+constexpr int kPayPanelRadius = 8;
 constexpr int kWindowLefts[3] = {44, 139, 234};
 constexpr int kWindowTop = 83;
 constexpr int kWindowWidth = 87;   // x 44-130
 constexpr int kWindowHeight = 132; // y 83-214
 
+constexpr int kBodyRadius = 12;
+
 QPainterPath BodyOutline() {
   QPainterPath path;
   path.addRoundedRect(QRectF(kBodyLeft, kBodyTop, kWidth - kBodyLeft + 12, kHeight - kBodyTop + 12),
-                      12, 12);
+                      kBodyRadius, kBodyRadius);
   return path.intersected([] {
     QPainterPath clip;
     clip.addRect(0, 0, kWidth, kHeight);
@@ -40,7 +48,32 @@ QPainterPath BodyOutline() {
   }());
 }
 
-void PaintBody(QPainter& painter) {
+// Row `from` of the image, right of `left`, copied into every row below it.
+void CopyRowDown(QImage& image, int from, int left) {
+  const qsizetype stride = image.bytesPerLine();
+  uchar* const bits = image.bits();
+  const uchar* source = bits + from * stride + left * 4;
+  const std::size_t bytes = static_cast<std::size_t>(image.width() - left) * 4;
+  for (int y = from + 1; y < image.height(); ++y) std::memcpy(bits + y * stride + left * 4, source, bytes);
+}
+
+// The inside of a rounded rectangle with whole-pixel sides: every pixel of it
+// but the corners' is wholly covered when the rectangle is filled.
+QRegion InsideOf(const QRect& rect, int radius) {
+  return QRegion(rect.adjusted(0, radius, 0, -radius)) + QRegion(rect.adjusted(radius, 0, -radius, 0));
+}
+
+// Where later parts are filled with opaque colour, every pixel wholly: the
+// body's shading is not painted there.
+QRegion CoveredByLaterParts() {
+  return QRegion(kBannerStrip) + QRegion(kTrimBand) + QRegion(kKickPlate) + InsideOf(kTopPanel, kTopPanelRadius) +
+         InsideOf(kReelFrame, kReelFrameRadius) + InsideOf(kPayPanel, kPayPanelRadius);
+}
+
+// The body's colour runs across it only, so below its rounded corner every
+// row is alike: the rows down to the first plain one are painted, and that
+// one is copied into the rest before the shading from top to bottom.
+void PaintBody(QPainter& painter, QImage& image) {
   QLinearGradient across(kBodyLeft, 0, kWidth, 0);
   across.setColorAt(0.00, QColor(52, 4, 14));
   across.setColorAt(0.05, QColor(118, 16, 34));
@@ -48,12 +81,20 @@ void PaintBody(QPainter& painter) {
   across.setColorAt(0.75, QColor(132, 20, 40));
   across.setColorAt(0.97, QColor(84, 10, 24));
   across.setColorAt(1.00, QColor(60, 6, 18));
+  constexpr int kFirstPlainRow = kBodyTop + kBodyRadius;
+  painter.save();
+  painter.setClipRect(QRect(0, 0, kWidth, kFirstPlainRow + 1));
   painter.fillPath(BodyOutline(), across);
+  painter.restore();
+  CopyRowDown(image, kFirstPlainRow, kBodyLeft);
   QLinearGradient down(0, kBodyTop, 0, kHeight);
   down.setColorAt(0.0, QColor(255, 255, 255, 40));
   down.setColorAt(0.3, QColor(255, 255, 255, 0));
   down.setColorAt(1.0, QColor(0, 0, 0, 70));
+  painter.save();
+  painter.setClipRegion(QRegion(0, 0, kWidth, kHeight) - CoveredByLaterParts());
   painter.fillPath(BodyOutline(), down);
+  painter.restore();
 }
 
 void PaintCrownTrim(QPainter& painter) {
@@ -105,8 +146,8 @@ void PaintTopPanel(QPainter& painter) {
   navy.setColorAt(0.0, QColor(30, 40, 92));
   navy.setColorAt(0.5, kNavy);
   navy.setColorAt(1.0, kNavyDeep);
-  painter.fillPath(RoundedRect(QRectF(kTopPanel), 6), navy);
-  PaintChromeRim(painter, QRectF(kTopPanel), 2, 6);
+  painter.fillPath(RoundedRect(QRectF(kTopPanel), kTopPanelRadius), navy);
+  PaintChromeRim(painter, QRectF(kTopPanel), 2, kTopPanelRadius);
   PaintLedRecess(painter, QRect(89, 52, 117, 21));   // credits cells x 89-205
   PaintLedRecess(painter, QRect(265, 52, 69, 21));   // wager cells x 265-333
 }
@@ -117,8 +158,8 @@ void PaintReelRecess(QPainter& painter) {
   well.setColorAt(0.0, QColor(4, 4, 10));
   well.setColorAt(0.5, QColor(26, 28, 40));
   well.setColorAt(1.0, QColor(4, 4, 10));
-  painter.fillPath(RoundedRect(frame, 7), well);
-  PaintChromeRim(painter, frame, 3, 7);
+  painter.fillPath(RoundedRect(frame, kReelFrameRadius), well);
+  PaintChromeRim(painter, frame, 3, kReelFrameRadius);
 }
 
 void PaintWheelWindow(QPainter& painter, int left) {
@@ -175,12 +216,12 @@ void PaintPayPanel(QPainter& painter) {
   navy.setColorAt(0.0, QColor(24, 34, 88));
   navy.setColorAt(0.25, kNavy);
   navy.setColorAt(1.0, kNavyDeep);
-  painter.fillPath(RoundedRect(panel, 8), navy);
+  painter.fillPath(RoundedRect(panel, kPayPanelRadius), navy);
   QRadialGradient glow(QPointF(180, 300), 170);
   glow.setColorAt(0.0, QColor(60, 80, 170, 60));
   glow.setColorAt(1.0, QColor(60, 80, 170, 0));
   painter.fillPath(RoundedRect(panel.adjusted(3, 3, -3, -3), 6), glow);
-  PaintChromeRim(painter, panel, 3, 8);
+  PaintChromeRim(painter, panel, 3, kPayPanelRadius);
 }
 
 void PaintCoinTray(QPainter& painter) {
@@ -198,7 +239,7 @@ void PaintBase(QPainter& painter) {
   painter.fillRect(QRect(kBodyLeft, kTrimBand.bottom() + 1, kWidth - kBodyLeft, 1),
                    QColor(60, 8, 18));
   PaintCoinTray(painter);
-  const QRectF kick(kBodyLeft, 490, kWidth - kBodyLeft, kHeight - 490);
+  const QRectF kick(kKickPlate);
   QLinearGradient black(0, kick.top(), 0, kick.bottom());
   black.setColorAt(0.0, QColor(40, 40, 46));
   black.setColorAt(1.0, QColor(8, 8, 10));
@@ -217,7 +258,7 @@ QImage PaintCabinet() {
   QImage image = SolidImage(kWidth, kHeight, kWindowGrey);
   QPainter painter;
   BeginArt(painter, image);
-  PaintBody(painter);
+  PaintBody(painter, image);
   PaintCrownTrim(painter);
   PaintPinstripes(painter);
   PaintTopPanel(painter);

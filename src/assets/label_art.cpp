@@ -2,7 +2,6 @@
 // Hints and the title logo, painted on the window grey.
 #include <QRadialGradient>
 #include <QtMath>
-#include <algorithm>
 
 #include "assets/art_kit.h"
 #include "assets/program_art.h"
@@ -107,36 +106,61 @@ void PaintMiniReels(QPainter& painter, QPointF topCenter) {
                    QColor(220, 0, 0, 200));
 }
 
-// The dark rim round the letters: their coverage spread by a pixel each way,
-// which looks like a stroke of their outline at a fraction of its cost.
-QImage LetterRim(const QPainterPath& letters, const QRect& area, const QColor& color) {
-  QImage coverage(area.size(), QImage::Format_Alpha8);
+// The letters' antialiased coverage of an image of `size`, filled where they
+// stand, so that it is the coverage the raster engine gives them on the title.
+QImage LetterCoverage(const QPainterPath& letters, const QSize& size) {
+  QImage coverage(size, QImage::Format_Alpha8);
   coverage.fill(0);
   QPainter painter(&coverage);
   painter.setRenderHint(QPainter::Antialiasing, true);
-  painter.translate(-area.topLeft());
   painter.fillPath(letters, Qt::black);
-  painter.end();
+  return coverage;
+}
+
+// The dark rim round the letters in `area`: their coverage spread by a pixel
+// each way, which looks like a stroke of their outline at a fraction of its cost.
+QImage LetterRim(const QImage& coverage, const QRect& area, const QColor& color) {
+  const QImage spread = SpreadCoverage(coverage.copy(area));
+  QRgb shades[256];
+  const QRgb opaque = color.rgb();
+  for (int alpha = 0; alpha < 256; ++alpha)
+    shades[alpha] = qPremultiply((opaque & 0xFFFFFFu) | (QRgb(alpha) << 24));
   QImage rim(area.size(), QImage::Format_ARGB32_Premultiplied);
   for (int y = 0; y < area.height(); ++y) {
+    const uchar* in = spread.constScanLine(y);
     auto* out = reinterpret_cast<QRgb*>(rim.scanLine(y));
-    for (int x = 0; x < area.width(); ++x) {
-      int spread = 0;
-      for (int sy = std::max(y - 1, 0); sy <= std::min(y + 1, area.height() - 1); ++sy) {
-        const uchar* row = coverage.constScanLine(sy);
-        for (int sx = std::max(x - 1, 0); sx <= std::min(x + 1, area.width() - 1); ++sx)
-          spread = std::max<int>(spread, row[sx]);
-      }
-      out[x] = qPremultiply(qRgba(color.red(), color.green(), color.blue(), spread));
-    }
+    for (int x = 0; x < area.width(); ++x) out[x] = shades[in[x]];
   }
   return rim;
+}
+
+// The gold letters laid on the image in their coverage within `area`, as the
+// raster engine lays an antialiased fill of an opaque gradient: each row's
+// colour mixed with what is under it, coverage to the rest. The gradient runs
+// down only, so one column of it gives every row's colour.
+void LayGoldLetters(QImage& image, const QImage& coverage, const QRect& area, const QLinearGradient& gold) {
+  QImage column(1, image.height(), QImage::Format_ARGB32_Premultiplied);
+  QPainter painter(&column);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.fillRect(QRect(0, area.top(), 1, area.height()), gold);
+  painter.end();
+  const QRect inside = area & image.rect();
+  for (int y = inside.top(); y <= inside.bottom(); ++y) {
+    const QRgb colour = *reinterpret_cast<const QRgb*>(column.constScanLine(y));
+    const uchar* cover = coverage.constScanLine(y);
+    auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = inside.left(); x <= inside.right(); ++x) {
+      const uint c = cover[x];
+      if (c == 0) continue;
+      out[x] = c == 255 ? colour : ScalePixel(colour, c) + ScalePixel(out[x], 255 - c);
+    }
+  }
 }
 
 // The lettering is cut from the board's bold italic face and scaled up to
 // 42 px: its outlines are unhinted, so they scale cleanly, and no face is
 // opened for the title alone.
-void PaintLogoWord(QPainter& painter, const QRectF& box, const QString& word) {
+void PaintLogoWord(QPainter& painter, QImage& image, const QRectF& box, const QString& word) {
   const QFont face = GameFont(24, true, true);
   QPainterPath text;
   text.addText(0, 0, face, word);
@@ -149,8 +173,9 @@ void PaintLogoWord(QPainter& painter, const QRectF& box, const QString& word) {
   painter.drawPath(text.translated(2, 2.5));
   const QRectF tb = text.boundingRect();
   const QRect rimArea = tb.toAlignedRect().adjusted(-2, -2, 2, 2);
-  painter.drawImage(rimArea.topLeft(), LetterRim(text, rimArea, QColor(90, 40, 0)));
-  painter.fillPath(text, GoldGradient(tb.topLeft(), tb.bottomLeft()));
+  const QImage coverage = LetterCoverage(text, image.size());
+  painter.drawImage(rimArea.topLeft(), LetterRim(coverage, rimArea, QColor(90, 40, 0)));
+  LayGoldLetters(image, coverage, rimArea, GoldGradient(tb.topLeft(), tb.bottomLeft()));
   painter.setPen(QPen(QColor(255, 250, 220, 120), 0.6));
   painter.setBrush(Qt::NoBrush);
   painter.drawPath(text.translated(-0.4, -0.4));
@@ -193,7 +218,7 @@ QImage PaintTitle() {
   BeginArt(painter, image);
   PaintPlaque(painter, QRectF(3, 2, 194, 121));
   PaintMiniReels(painter, QPointF(100, 9));
-  PaintLogoWord(painter, QRectF(6, 35, 188, 46), QStringLiteral("Reelwit"));
+  PaintLogoWord(painter, image, QRectF(6, 35, 188, 46), QStringLiteral("Reelwit"));
   PaintStarRow(painter, 98);
   painter.end();
   return image;

@@ -52,7 +52,7 @@ QString MenuCaption(const std::string& title) { return FromGameText(title).repla
 // Any picture that can be read serves as a symbol sheet: where one is too
 // small for a cell, the wheels and the pay table show that cell's missing part
 // white.
-bool SheetReadable(const std::filesystem::path& path) { return !ReadPictureFile(path).isNull(); }
+bool SheetReadable(const std::filesystem::path& path) { return PictureFileReadable(path); }
 
 constexpr const char* kWhereFilesGo =
     "Your saved games and banner texts are kept in the folder below. Game-sets copied there appear in "
@@ -152,22 +152,22 @@ void GameSets::CheckRemainingSheets() {
     }
 }
 
-void GameSets::ChooseGame(int index) {
+bool GameSets::ChooseGame(int index) {
     if (gameSetsByTitle_.empty()) {
         SetCaption("<empty>");
-        return;
+        return false;
     }
     const std::string& title = gameSetsByTitle_[static_cast<std::size_t>(index)].title;
     // Equal titles open the first of them.
     for (const Entry& entry : gameSetsByTitle_) {
         if (entry.title == title && !entry.leftOut) {
-            if (LoadGameSet(entry.path)) {
-                SetCaption(title);
-                if (parts_.opened) parts_.opened(Win1252ToUtf8(title));
-            }
-            return;
+            if (!LoadGameSet(entry.path)) return false;
+            SetCaption(title);
+            if (parts_.opened) parts_.opened(Win1252ToUtf8(title));
+            return true;
         }
     }
+    return false;
 }
 
 void GameSets::SetCaption(const std::string& title) {

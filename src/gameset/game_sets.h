@@ -48,7 +48,8 @@ public:
     // Leaves out of the menu each listed game-set whose symbol sheet cannot be read.
     void CheckRemainingSheets();
     // The New Game command for entry i; also run for entry 0 at start-up.
-    void ChooseGame(int index);
+    // Returns whether a game-set opened, which repaints the board.
+    bool ChooseGame(int index);
     // Opens the game-set file. If it cannot be read, says so and leaves the
     // open game-set as it was; returns whether it opened.
     bool LoadGameSet(const std::filesystem::path& path);

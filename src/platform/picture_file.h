@@ -11,4 +11,8 @@ namespace reelwit {
 // must not hold the game while a huge empty picture is filled.
 QImage ReadPictureFile(const std::filesystem::path& path);
 
+// Whether ReadPictureFile gives a picture. A plain 24-bit BMP is judged by
+// its headers and its length, without decoding its pixels.
+bool PictureFileReadable(const std::filesystem::path& path);
+
 }  // namespace reelwit

@@ -70,11 +70,31 @@ TEST_F(PictureFileTest, ASheetOfAnyRealSizeReads) {
     EXPECT_FALSE(ReadPictureFile(Write("small.gif", TinyGif(1, 1))).isNull());
 }
 
+TEST_F(PictureFileTest, A24BitBmpReadsPixelForPixel) {
+    // Widths whose rows are padded to four bytes by one, two and three bytes,
+    // and none; every pixel of another colour, so rows and columns cannot mix.
+    for (const QSize size : {QSize(5, 3), QSize(6, 4), QSize(7, 2), QSize(4, 5), QSize(1, 1)}) {
+        QImage sheet(size, QImage::Format_RGB32);
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) sheet.setPixel(x, y, qRgb(40 * x + y, 200 - 30 * y, 7 * x * y + 1));
+        const fs::path file = dir_ / "SHEET.BMP";
+        ASSERT_TRUE(sheet.save(QString::fromStdString(file.string()), "BMP"));
+        const QImage read = ReadPictureFile(file);
+        EXPECT_EQ(read.format(), QImage::Format_RGB32) << size.width();
+        EXPECT_EQ(read, sheet) << size.width() << " x " << size.height();
+        EXPECT_TRUE(PictureFileReadable(file));
+    }
+}
+
 TEST_F(PictureFileTest, MissingFoldersAndGarbageGiveNoPicture) {
     EXPECT_TRUE(ReadPictureFile(dir_ / "none.bmp").isNull());
     fs::create_directories(dir_ / "folder.bmp");
     EXPECT_TRUE(ReadPictureFile(dir_ / "folder.bmp").isNull());
     EXPECT_TRUE(ReadPictureFile(Write("garbage.bmp", "BM not a picture")).isNull());
+    for (const char* name : {"none.bmp", "folder.bmp", "garbage.bmp"})
+        EXPECT_FALSE(PictureFileReadable(dir_ / name)) << name;
+    EXPECT_FALSE(PictureFileReadable(Write("huge.bmp", BmpHeader(3000, 3000))));
+    EXPECT_TRUE(PictureFileReadable(Write("small.gif", TinyGif(1, 1))));
 }
 
 }  // namespace
