@@ -10,6 +10,8 @@
 //                               80 ms, repainting only the strip, as the game's
 //                               banner does; prints "idle_cpu_percent P" over
 //                               SECONDS once the first paint is 2 s past
+//   bare_window tick SECONDS    the same timer drawing nothing: what waking
+//                               every 80 ms costs a Qt program on this machine
 #include <QApplication>
 #include <QEvent>
 #include <QImage>
@@ -37,6 +39,7 @@ public:
     }
     double holdSeconds = 0;
     double bannerSeconds = 0;
+    bool drawStrip = true;
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -69,6 +72,7 @@ private:
         auto* tick = new QTimer(this);
         tick->setInterval(80);
         connect(tick, &QTimer::timeout, this, [this] {
+            if (!drawStrip) return;
             offset_ = (offset_ + 3) % strip.width();
             QPainter painter(&image_);
             painter.fillRect(strip, QColor(255, 255, 255));
@@ -105,6 +109,10 @@ int main(int argc, char** argv) {
     auto* picture = new Picture(&window);
     if (argc > 2 && std::strcmp(argv[1], "hold") == 0) picture->holdSeconds = std::atof(argv[2]);
     if (argc > 2 && std::strcmp(argv[1], "banner") == 0) picture->bannerSeconds = std::atof(argv[2]);
+    if (argc > 2 && std::strcmp(argv[1], "tick") == 0) {
+        picture->bannerSeconds = std::atof(argv[2]);
+        picture->drawStrip = false;
+    }
     window.setCentralWidget(picture);
     window.show();
     return app.exec();

@@ -40,7 +40,7 @@ for _ in $(seq 1 "$starts"); do
     start_once "$bare" >>"$tmp/start_bare"
 done
 
-echo "resident memory and idle: the game idle, one spin; the bare window held, then scrolling a strip (3 each) ..." >&2
+echo "resident memory and idle: the game idle, one spin; the bare window held, scrolling a strip, then only ticking (3 each) ..." >&2
 for _ in 1 2 3; do
     "$build/bench/idle_bench" "$build/game" 5 >"$tmp/idle_run"
     awk '$1 == "idle_cpu_percent" {print $2}' "$tmp/idle_run" >>"$tmp/idle"
@@ -54,6 +54,7 @@ for _ in 1 2 3; do
     awk '$1 == "rss_kb" {print $2 / 1024}' "$tmp/bare_run" >>"$tmp/rss_bare"
     awk '$1 == "max_rss_kb" {print $2 / 1024}' "$tmp/bare_run" >>"$tmp/peak_bare"
     "$bare" banner 5 | awk '$1 == "idle_cpu_percent" {print $2}' >>"$tmp/idle_bare"
+    "$bare" tick 5 | awk '$1 == "idle_cpu_percent" {print $2}' >>"$tmp/idle_tick"
 done
 
 callgrind_game=n/a callgrind_bare=n/a
@@ -119,7 +120,7 @@ libs_g=$(column 3 "$tmp/start_game") libs_b=$(column 3 "$tmp/start_bare")
 libs_spin=$(median <"$tmp/libs_spin")
 rss_g=$(median <"$tmp/rss_game") rss_b=$(median <"$tmp/rss_bare")
 peak_g=$(median <"$tmp/peak_game") peak_b=$(median <"$tmp/peak_bare")
-idle=$(median <"$tmp/idle") idle_bare=$(median <"$tmp/idle_bare") idle_off=$(median <"$tmp/idle_off") wakeups_off=$(median <"$tmp/wakeups_off")
+idle=$(median <"$tmp/idle") idle_bare=$(median <"$tmp/idle_bare") idle_tick=$(median <"$tmp/idle_tick") idle_off=$(median <"$tmp/idle_off") wakeups_off=$(median <"$tmp/wakeups_off")
 wall_r=$(ratio "$wall_g" "$wall_b") cpu_r=$(ratio "$cpu_g" "$cpu_b") rss_r=$(ratio "$rss_g" "$rss_b")
 peak_r=$(ratio "$peak_g" "$peak_b") idle_r=$(ratio "$idle" "$idle_bare")
 libs_more=$((libs_g - libs_b))
@@ -142,6 +143,7 @@ row "resident memory after start-up and one spin" "$(printf '%.1f MB' "$rss_g")"
 row "peak resident memory, the same run" "$(printf '%.1f MB' "$peak_g")" "$(printf '%.1f MB' "$peak_b")" \
     "$peak_r" "-" "-"
 row "processor idle, banner scrolling (5 s)" "$idle %" "$idle_bare %" "$idle_r" "0.3 %" "$(at_most "$idle" 0.3)"
+row "processor idle, an 80 ms timer drawing nothing" "-" "$idle_tick %" "-" "-" "-"
 row "wake-ups idle, banner off (5 s)" "$wakeups_off" "-" "-" "0" "$(at_most "$wakeups_off" 0)"
 row "processor idle, banner off (5 s)" "$idle_off %" "-" "-" "-" "-"
 row "processor over one spin at Fast (one core)" "$spin_cpu %" "-" "-" "1 %" "$(at_most "$spin_cpu" 1)"

@@ -9,27 +9,33 @@
 namespace reelwit {
 
 void Graphics::PaintProgramArt() {
-    // The pictures without lettering are painted by a worker of Qt's thread
-    // pool while this thread letters the others. Inside the pool, the raster
-    // engine's large fills run where they are, where on this thread each is
-    // split across the pool, and on a small machine those hand-offs cost more
-    // than the fills. Lettering stays here, with the faces the board uses.
-    QSemaphore plainArtDone;
-    QThreadPool::globalInstance()->start([this, &plainArtDone] {
+    // The pictures are painted on Qt's thread pool while this thread letters
+    // the hints. Inside the pool, the raster engine's large fills (an
+    // antialiased outline is hundreds of spans) run where they are, where on
+    // this thread each is split across the pool, and on a small machine those
+    // hand-offs cost more than the fills. Text stays on this thread, with the
+    // faces the board uses: a face is opened anew on every thread that uses it.
+    QSemaphore done;
+    QThreadPool* pool = QThreadPool::globalInstance();
+    pool->start([this, &done] {
         cabinet = assets::PaintCabinet();
         handle = {assets::PaintLever(), assets::PaintLeverPatch()};
         lights_[0] = assets::PaintBonusLight(0, cabinet);
-        plainArtDone.release();
+        done.release();
+    });
+    const QPainterPath lettering = assets::TitleLettering();
+    pool->start([this, &done, &lettering] {
+        title = assets::PaintTitle(lettering);
+        done.release();
     });
     betHint = assets::PaintBetHint();
     spinHint = assets::PaintSpinHint();
-    title = assets::PaintTitle();
     slotWheel = QImage(64, 1980, QImage::Format_RGB32);
     slotWheel.fill(Qt::white);
     thirdWheel = slotWheel;
     banner = QImage(65, 20, QImage::Format_RGB32);
     banner.fill(Qt::white);
-    plainArtDone.acquire();
+    done.acquire(2);
 }
 
 const QImage& Graphics::DigitSheet(int color) const {

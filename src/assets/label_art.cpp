@@ -157,14 +157,8 @@ void LayGoldLetters(QImage& image, const QImage& coverage, const QRect& area, co
   }
 }
 
-// The lettering is cut from the board's bold italic face and scaled up to
-// 42 px: its outlines are unhinted, so they scale cleanly, and no face is
-// opened for the title alone.
-void PaintLogoWord(QPainter& painter, QImage& image, const QRectF& box, const QString& word) {
-  const QFont face = GameFont(24, true, true);
-  QPainterPath text;
-  text.addText(0, 0, face, word);
-  text = QTransform::fromScale(42.0 / face.pixelSize(), 42.0 / face.pixelSize()).map(text);
+// Lays the word's outlines, centred in `box`.
+void PaintLogoWord(QPainter& painter, QImage& image, const QRectF& box, QPainterPath text) {
   const QRectF bounds = text.boundingRect();
   text.translate(box.center() - bounds.center());
   painter.save();
@@ -212,13 +206,23 @@ QImage PaintSpinHint() {
   return image;
 }
 
-QImage PaintTitle() {
+// The lettering is cut from the board's bold italic face and scaled up to
+// 42 px: its outlines are unhinted, so they scale cleanly, and no face is
+// opened for the title alone.
+QPainterPath TitleLettering() {
+  const QFont face = GameFont(24, true, true);
+  QPainterPath text;
+  text.addText(0, 0, face, QStringLiteral("Reelwit"));
+  return QTransform::fromScale(42.0 / face.pixelSize(), 42.0 / face.pixelSize()).map(text);
+}
+
+QImage PaintTitle(const QPainterPath& lettering) {
   QImage image = SolidImage(200, 127, kWindowGrey);
   QPainter painter;
   BeginArt(painter, image);
   PaintPlaque(painter, QRectF(3, 2, 194, 121));
   PaintMiniReels(painter, QPointF(100, 9));
-  PaintLogoWord(painter, image, QRectF(6, 35, 188, 46), QStringLiteral("Reelwit"));
+  PaintLogoWord(painter, image, QRectF(6, 35, 188, 46), lettering);
   PaintStarRow(painter, 98);
   painter.end();
   return image;

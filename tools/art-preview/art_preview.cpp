@@ -70,7 +70,7 @@ QImage Mockup() {
   const QImage cabinet = art::PaintCabinet();
   painter.drawImage(0, 0, cabinet);
   painter.drawImage(345, 128, art::PaintLever());
-  painter.drawImage(360, 396, art::PaintTitle());
+  painter.drawImage(360, 396, art::PaintTitle(art::TitleLettering()));
   painter.drawImage(112, 0, art::PaintBetHint());
   painter.drawImage(372, 26, art::PaintSpinHint());
   painter.drawImage(32, 4, art::PaintBonusLight(1, cabinet));
@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
   ok &= Save(dir, art::PaintLeverPatch(), QStringLiteral("lever_patch"));
   ok &= Save(dir, art::PaintBetHint(), QStringLiteral("bet_hint"));
   ok &= Save(dir, art::PaintSpinHint(), QStringLiteral("spin_hint"));
-  ok &= Save(dir, art::PaintTitle(), QStringLiteral("title"));
+  ok &= Save(dir, art::PaintTitle(art::TitleLettering()), QStringLiteral("title"));
   for (int i = 0; i < 7; ++i)
     ok &= Save(dir, art::PaintDigitSheet(i), QStringLiteral("digits_%1").arg(i));
   for (int s = 0; s < 3; ++s)
