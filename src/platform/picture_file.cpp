@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/little_endian.h"
 #include "platform/core/program_folder.h"
 
 namespace reelwit {
@@ -30,17 +31,11 @@ struct PlainBmp {
     std::size_t rowBytes() const { return (static_cast<std::size_t>(width) * 3 + 3) & ~std::size_t{3}; }
 };
 
-std::uint32_t LittleEndian(const std::string& bytes, std::size_t at, int size) {
-    std::uint32_t value = 0;
-    for (int i = size - 1; i >= 0; --i) value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
-    return value;
-}
-
 // The symbol sheets the game-sets come with are such BMP files. Anything else,
 // or one that is larger than the limit or cut short, is left to Qt's readers.
 std::optional<PlainBmp> PlainBmpHeader(const std::string& header, std::uint64_t fileSize) {
     if (header.size() < kPlainBmpHeaderBytes || header[0] != 'B' || header[1] != 'M') return std::nullopt;
-    const auto field = [&header](std::size_t at, int size) { return LittleEndian(header, at, size); };
+    const auto field = [&header](std::size_t at, int size) { return LittleEndianAt(header, at, size); };
     if (field(10, 4) != kPlainBmpHeaderBytes || field(14, 4) != 40 || field(26, 2) != 1 || field(28, 2) != 24 ||
         field(30, 4) != 0 || field(46, 4) != 0)
         return std::nullopt;

@@ -119,7 +119,10 @@ bool ScreenPicture::Load(const QImage& picture) {
 }
 
 bool ScreenPicture::CopyTo(const std::vector<Block>& blocks) {
-    if (!server_) return false;
+    // The connection and the window the picture was loaded for must still be the ones in use.
+    if (!server_ || X11Connection() != server_->connection ||
+        target_->window()->internalWinId() != server_->window)
+        return false;
     for (const Block& block : blocks)
         if (!Usable(block)) return false;
     for (const Block& block : blocks) {
@@ -150,7 +153,6 @@ bool ScreenPicture::Usable(const Block& block) const {
     const QRect at(block.to, block.from.size());
     if (!QRect(QPoint(), size_).contains(block.from)) return false;
     const QWidget* top = target_->window();
-    if (X11Connection() != server_->connection || top->internalWinId() != server_->window) return false;
     // A scaled screen would show the block at another size; a hidden or
     // minimised window shows nothing; a child widget over the spot stays on top.
     if (!target_->isVisible() || top->isMinimized() || target_->devicePixelRatioF() != 1.0) return false;

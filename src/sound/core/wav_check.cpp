@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "platform/core/little_endian.h"
+
 namespace reelwit {
 namespace {
 
@@ -16,12 +18,6 @@ constexpr std::uint32_t kLowestRate = 1000;
 constexpr std::uint32_t kHighestRate = 192000;
 constexpr std::uint16_t kMostChannels = 8;
 
-std::uint32_t Le(std::string_view b, std::size_t at, int bytes) {
-    std::uint32_t v = 0;
-    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(b[at + static_cast<std::size_t>(i)]);
-    return v;
-}
-
 struct Format {
     std::uint16_t tag = 0;
     std::uint16_t channels = 0;
@@ -31,12 +27,12 @@ struct Format {
 
 Format ReadFormat(std::string_view fmt) {
     Format f;
-    f.tag = static_cast<std::uint16_t>(Le(fmt, 0, 2));
-    f.channels = static_cast<std::uint16_t>(Le(fmt, 2, 2));
-    f.rate = Le(fmt, 4, 4);
-    f.blockAlign = static_cast<std::uint16_t>(Le(fmt, 12, 2));
+    f.tag = static_cast<std::uint16_t>(LittleEndianAt(fmt, 0, 2));
+    f.channels = static_cast<std::uint16_t>(LittleEndianAt(fmt, 2, 2));
+    f.rate = LittleEndianAt(fmt, 4, 4);
+    f.blockAlign = static_cast<std::uint16_t>(LittleEndianAt(fmt, 12, 2));
     // The extensible form names its real encoding in its sub-format.
-    if (f.tag == kExtensible && fmt.size() >= 26) f.tag = static_cast<std::uint16_t>(Le(fmt, 24, 2));
+    if (f.tag == kExtensible && fmt.size() >= 26) f.tag = static_cast<std::uint16_t>(LittleEndianAt(fmt, 24, 2));
     return f;
 }
 
@@ -59,7 +55,7 @@ std::optional<std::string> WavProblem(std::string_view bytes) {
     std::size_t at = 12;
     while (bytes.size() - at >= kChunkHeader) {
         const std::string_view id = bytes.substr(at, 4);
-        const std::size_t length = Le(bytes, at + 4, 4);
+        const std::size_t length = LittleEndianAt(bytes, at + 4, 4);
         const std::size_t body = at + kChunkHeader;
         if (length > bytes.size() - body) return "a chunk runs past the end of the file";
         if (id == "fmt ") {
